@@ -1,0 +1,24 @@
+// Assembles the BASIC tool's command line from the BASIC page's texts and ticks.
+#pragma once
+
+#include <string>
+
+#include "CommandResult.h"
+
+struct BasicFields {
+    std::string toolPath{};               // Edit8
+    std::string inputList{};              // Edit10
+    bool renumber = false;                // b_n
+    std::string renumberValue = "10,10";  // Edit9
+    bool extremeRenumber = false;         // b_nn
+    bool packLines = false;               // b_p
+    bool trampoline = false;              // b_t
+    bool removeRems = false;              // b_r
+    bool plus4 = false;                   // b_t4
+    bool colourTable = false;             // b_c
+};
+
+extern const char* const kBasicMissingFieldMessage;
+
+// Refuses when a required field is empty or the line would exceed the command line limit.
+CommandResult buildBasicCommand(const BasicFields& fields);

@@ -1,0 +1,49 @@
+// The narrow interface through which the form and the run flow reach the platform.
+// The real implementation lives in the platform layer; tests use a scripted one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Flags of a message box: one button set, optionally an icon (same bits as the classic API).
+namespace box {
+constexpr unsigned Ok = 0x0;
+constexpr unsigned OkCancel = 0x1;
+constexpr unsigned IconError = 0x10;
+constexpr unsigned ButtonMask = 0xF;
+constexpr unsigned IconMask = 0xF0;
+constexpr int IdOk = 1;      // the box was closed with OK, Return, Escape or its close button
+constexpr int IdCancel = 2;  // the box was closed with Cancel (OK/Cancel boxes only)
+}  // namespace box
+
+// What became of a command handed to the command interpreter.
+struct RunStatus {
+    bool started = true;  // false: the interpreter itself could not be started
+    int exitStatus = 0;   // the status the interpreter reported
+    int signal = 0;       // the signal that ended the command, 0 when none did
+};
+
+class Services {
+  public:
+    virtual ~Services() = default;
+
+    // A box owned by the application: modal for the program's windows. Returns the button.
+    virtual int messageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
+    // A box with no owner window (one OK button): the main window stays usable meanwhile.
+    virtual void ownerlessBox(const std::string& text, const std::string& caption) = 0;
+    // Runs one command line through the command interpreter and waits for it to end.
+    virtual RunStatus runCommand(const std::string& commandLine) = 0;
+    // Opens a document with the desktop's viewer, without waiting.
+    virtual void openDocument(const std::string& path) = 0;
+    virtual bool fileExists(const std::string& path) = 0;
+    // The full path of the program's own executable, as the operating system knows it.
+    virtual std::string programPath() = 0;
+    // Characters that end a directory in a path on this platform.
+    virtual std::string_view pathSeparators() const = 0;
+    // A file name written so that the command interpreter passes it on as one argument.
+    virtual std::string quoteForInterpreter(const std::string& name) const = 0;
+    // The open-file dialog: true and the chosen full path, or false when cancelled.
+    virtual bool chooseFile(std::string& chosen) = 0;
+    // Ends the process; a scripted implementation may record the call and return.
+    virtual void endProcess(int status) = 0;
+};

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Builds corvinta and runs every test: unit, window and end-to-end, under a private Xvfb.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build
+eval "$(scripts/xvfb.sh)"
+trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
+ctest --test-dir build --output-on-failure -j2

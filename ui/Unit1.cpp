@@ -1,0 +1,117 @@
+// The main window's event handlers: each reads its controls and hands plain values on.
+#include "Unit1.h"
+
+#include "BasicCommand.h"
+#include "BuildStamp.h"
+#include "CruncherCommand.h"
+#include "Documentation.h"
+#include "InputList.h"
+#include "ProgramPath.h"
+#include "RunFlow.h"
+#include "Unit1Layout.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+const char* const kDocumentationMissing =
+    "The documentation corvinta.txt was found neither in the current folder nor beside the "
+    "program.";
+}
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
+    OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
+    bindControls();
+    bindHandlers();
+}
+
+void TForm1::FormCreate(TObject*) {
+    Services& services = platformServices();
+    const std::string programPath = services.programPath();
+    const std::string folder = directoryOf(programPath, services.pathSeparators());
+    Edit1->SetText(services.quoteForInterpreter(folder + kCruncherLauncher));
+    Edit8->SetText(services.quoteForInterpreter(folder + kBasicLauncher));
+    if (!hasOwnName(programPath, services.pathSeparators())) {
+        Application->MessageBox(kRenameMessage, programPath, MB_OK);
+        services.endProcess(0);
+        return;
+    }
+    Label8->SetCaption(buildStamp());
+}
+
+void TForm1::Button1Click(TObject*) {
+    CruncherFields fields;
+    fields.toolPath = Edit1->Text();
+    fields.inputList = Edit2->Text();
+    fields.output = Edit3->Text();
+    fields.sys = sys->Checked();
+    fields.sysValue = Edit4->Text();
+    fields.noEffect = noeffect->Checked();
+    fields.c16 = c16->Checked();
+    fields.backwards = r->Checked();
+    fields.loadAddress = l->Checked();
+    fields.loadValue = Edit7->Text();
+    fields.maxOffset = m->Checked();
+    fields.maxOffsetValue = Edit5->Text();
+    fields.passes = p->Checked();
+    fields.passesValue = Edit6->Text();
+    runOrRefuse(platformServices(), buildCruncherCommand(fields));
+}
+
+void TForm1::basic_exomizeClick(TObject*) {
+    BasicFields fields;
+    fields.toolPath = Edit8->Text();
+    fields.inputList = Edit10->Text();
+    fields.renumber = b_n->Checked();
+    fields.renumberValue = Edit9->Text();
+    fields.extremeRenumber = b_nn->Checked();
+    fields.packLines = b_p->Checked();
+    fields.trampoline = b_t->Checked();
+    fields.removeRems = b_r->Checked();
+    fields.plus4 = b_t4->Checked();
+    fields.colourTable = b_c->Checked();
+    runOrRefuse(platformServices(), buildBasicCommand(fields));
+}
+
+void TForm1::helpbtnClick(TObject*) {
+    Services& services = platformServices();
+    const std::string documentation = findDocumentation(services);
+    if (documentation.empty()) {
+        Application->MessageBox(kDocumentationMissing, "Error", MB_OK | MB_ICONERROR);
+        return;
+    }
+    services.openDocument(documentation);
+}
+
+// The dialog runs outside the guard: what it throws goes to the application's report.
+void TForm1::chooseFileInto(TEdit* target, ChooserEffect effect, const char* errorMessage) {
+    if (!OpenDialog1->Execute()) {
+        return;
+    }
+    try {
+        const std::string name = platformServices().quoteForInterpreter(OpenDialog1->FileName());
+        target->SetText(effect == ChooserEffect::Append ? appendToInputList(target->Text(), name)
+                                                        : name);
+    } catch (...) {
+        Application->MessageBox(errorMessage, "File Error", MB_OKCANCEL);
+    }
+}
+
+void TForm1::br_exoClick(TObject*) {
+    chooseFileInto(Edit1, ChooserEffect::Replace, "error selecting exomizer executable file.");
+}
+
+void TForm1::br_outClick(TObject*) {
+    chooseFileInto(Edit3, ChooserEffect::Replace, "error selecting file.");
+}
+
+void TForm1::br_addfClick(TObject*) {
+    chooseFileInto(Edit2, ChooserEffect::Append, "error adding file.");
+}
+
+void TForm1::eb_bro(TObject*) {
+    chooseFileInto(Edit8, ChooserEffect::Replace, "error selecting exobasic executable file.");
+}
+
+void TForm1::Button3Click(TObject*) {
+    chooseFileInto(Edit10, ChooserEffect::Append, "error adding file.");
+}

@@ -1,0 +1,47 @@
+// What the layer asks of the toolkit underneath; each platform folder implements it once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FormLayout.h"
+
+struct NativeControl;  // a toolkit window or widget, defined by the backend
+
+struct Bounds {
+    int left, top, width, height;
+};
+
+namespace backend {
+
+// Connects to the display; throws Exception when none can be opened.
+void openDisplay();
+bool displayOpen();
+
+NativeControl* createWindow(const FormSpec& form);
+// `parent` is the window, a page or a group box; places are relative to the parent's client area.
+NativeControl* createControl(const ControlRow& row, NativeControl* parent, const FontSpec& font);
+void destroyWindow(NativeControl* window);
+
+std::string text(NativeControl* control);
+void setText(NativeControl* control, const std::string& text);
+bool checked(NativeControl* control);
+void setChecked(NativeControl* control, bool checked);
+NativeControl* activePage(NativeControl* pageControl);
+void setActivePage(NativeControl* pageControl, NativeControl* page);
+// Place and size in the design's pixels, relative to the window's client area.
+Bounds bounds(NativeControl* control);
+bool visible(NativeControl* control);
+
+void setClickHandler(NativeControl* control, std::function<void()> handler);
+// The controls that the Tab key visits, in order; those on hidden pages are skipped.
+void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops);
+
+void showMainWindow(NativeControl* window, const std::string& applicationTitle);
+// Runs the message loop until the window is closed.
+void runUntilClosed(NativeControl* window);
+// Handles what is pending without waiting; for tests that drive a window in-process.
+void processPendingEvents();
+
+}  // namespace backend

@@ -1,0 +1,35 @@
+// A window described as data: one row per control, the analogue of a stored form resource.
+#pragma once
+
+#include <span>
+
+enum class ControlKind { PageControl, TabSheet, GroupBox, Label, Edit, CheckBox, Button };
+
+// A font by face and height in pixels at 96 dpi; an empty face or height takes the window's.
+struct FontSpec {
+    const char* face = nullptr;
+    int height = 0;
+    bool bold = false;
+};
+
+constexpr int kNoTabStop = -1;
+
+struct ControlRow {
+    ControlKind kind;
+    const char* name;
+    const char* parent;  // nullptr: the window itself
+    int left, top, width, height;
+    const char* caption;  // the caption, or an edit field's text
+    int tabOrder = kNoTabStop;
+    bool checked = false;
+    const char* hint = nullptr;  // shown as a tooltip when set
+    FontSpec font = {};
+};
+
+struct FormSpec {
+    const char* caption;
+    int clientWidth, clientHeight;
+    FontSpec font;
+    const char* activePage;
+    std::span<const ControlRow> controls;  // in creation order: later rows lie above
+};

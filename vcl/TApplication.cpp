@@ -1,0 +1,50 @@
+// The application object's behaviour, written once over the backend and the services.
+#include "TApplication.h"
+
+#include "Backend.h"
+#include "MessageFlags.h"
+#include "PlatformServices.h"
+
+namespace {
+TApplication theApplication;
+}
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
+
+void TApplication::Initialize() { backend::openDisplay(); }
+
+void TApplication::Run() {
+    if (!mainForm_) {
+        return;
+    }
+    backend::showMainWindow(mainForm_->Native(), title_);
+    backend::runUntilClosed(mainForm_->Native());
+}
+
+void TApplication::ShowException(const Exception* error) {
+    MessageBox(error ? error->Message : std::string(), title_, MB_OK | MB_ICONERROR);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    return platformServices().messageBox(text, caption, flags);
+}
+
+void TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowException(&error);
+    } catch (const std::exception& error) {
+        const Exception reported(error.what());
+        ShowException(&reported);
+    } catch (...) {
+        const Exception reported("");
+        ShowException(&reported);
+    }
+}
+
+void TApplication::DestroyForms() {
+    DestroyComponents();
+    mainForm_ = nullptr;
+}

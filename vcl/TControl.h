@@ -1,0 +1,34 @@
+// A control of a form: its place in the window tree, its tab stop and its toolkit widget.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Backend.h"
+#include "FormLayout.h"
+#include "TComponent.h"
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native);
+
+    TControl* Parent() const { return parent_; }
+    const std::vector<TControl*>& Children() const { return children_; }
+    ControlKind Kind() const { return kind_; }
+    int TabOrder() const { return tabOrder_; }
+    const std::string& Hint() const { return hint_; }
+    bool ShowHint() const { return !hint_.empty(); }
+    Bounds BoundsRect() const { return backend::bounds(native_); }
+    bool Visible() const { return backend::visible(native_); }
+    NativeControl* Native() const { return native_; }
+    std::string Caption() const { return backend::text(native_); }
+    void SetCaption(const std::string& caption) { backend::setText(native_, caption); }
+
+private:
+    TControl* parent_;
+    std::vector<TControl*> children_;
+    ControlKind kind_;
+    int tabOrder_;
+    std::string hint_;
+    NativeControl* native_;
+};

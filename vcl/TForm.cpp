@@ -1,0 +1,95 @@
+// Builds a window's controls from its layout rows and orders its tab stops.
+#include "TForm.h"
+
+#include <algorithm>
+
+#include "TApplication.h"
+#include "TButton.h"
+#include "TCheckBox.h"
+#include "TEdit.h"
+#include "TGroupBox.h"
+#include "TLabel.h"
+#include "TPageControl.h"
+#include "TTabSheet.h"
+
+TForm::TForm(TComponent* owner, const FormSpec& spec)
+    : TComponent(owner, "Form"), spec_(spec), window_(backend::createWindow(spec)) {
+    createControls();
+    collectTabStops(topLevel_);
+    backend::setTabOrder(window_, [this] {
+        std::vector<NativeControl*> natives;
+        for (TControl* stop : tabStops_) {
+            natives.push_back(stop->Native());
+        }
+        return natives;
+    }());
+    showActivePage();
+}
+
+TForm::~TForm() { backend::destroyWindow(window_); }
+
+void TForm::AfterConstruction() {
+    if (OnCreate) {
+        Application->HandleEvent([this] { OnCreate(this); });
+    }
+}
+
+void TForm::createControls() {
+    for (const ControlRow& row : spec_.controls) {
+        TControl* parent = nullptr;
+        if (row.parent) {
+            parent = dynamic_cast<TControl*>(FindComponent(row.parent));
+            if (!parent) {
+                throw Exception(std::string("control ") + row.name + " names no parent " +
+                                row.parent);
+            }
+        }
+        TControl* control = createControl(row, parent);
+        if (!parent) {
+            topLevel_.push_back(control);
+        }
+    }
+}
+
+TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
+    NativeControl* native =
+        backend::createControl(row, parent ? parent->Native() : window_, spec_.font);
+    switch (row.kind) {
+        case ControlKind::PageControl: return new TPageControl(this, row, parent, native);
+        case ControlKind::TabSheet: return new TTabSheet(this, row, parent, native);
+        case ControlKind::GroupBox: return new TGroupBox(this, row, parent, native);
+        case ControlKind::Label: return new TLabel(this, row, parent, native);
+        case ControlKind::Edit: return new TEdit(this, row, parent, native);
+        case ControlKind::CheckBox: return new TCheckBox(this, row, parent, native);
+        case ControlKind::Button: return new TButton(this, row, parent, native);
+    }
+    throw Exception(std::string("control ") + row.name + " has an unknown kind");
+}
+
+// Containers expand in place: a page control is a stop itself (its tab row), then its pages;
+// a page or group box lends its place in the order to its own children.
+void TForm::collectTabStops(const std::vector<TControl*>& level) {
+    std::vector<TControl*> ordered;
+    std::copy_if(level.begin(), level.end(), std::back_inserter(ordered),
+                 [](TControl* c) { return c->TabOrder() != kNoTabStop; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* control : ordered) {
+        const ControlKind kind = control->Kind();
+        if (kind != ControlKind::TabSheet && kind != ControlKind::GroupBox) {
+            tabStops_.push_back(control);
+        }
+        collectTabStops(control->Children());
+    }
+}
+
+void TForm::showActivePage() {
+    if (!spec_.activePage) {
+        return;
+    }
+    auto* page = dynamic_cast<TTabSheet*>(FindComponent(spec_.activePage));
+    auto* pages = page ? dynamic_cast<TPageControl*>(page->Parent()) : nullptr;
+    if (pages) {
+        pages->SetActivePage(page);
+    }
+}

@@ -1,0 +1,88 @@
+// Message boxes, the file dialog and the process services for the X11 build.
+#include "FltkServices.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_File_Chooser.H>
+#include <FL/filename.H>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Backend.h"
+#include "MessageBoxWindow.h"
+#include "PlatformServices.h"
+#include "ShellQuote.h"
+#include "WaitStatus.h"
+
+int FltkServices::messageBox(const std::string& text, const std::string& caption,
+                             unsigned flags) {
+    if (!backend::displayOpen()) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return box::IdOk;
+    }
+    return showMessageBox(text, caption, flags, BoxModality::Application);
+}
+
+void FltkServices::ownerlessBox(const std::string& text, const std::string& caption) {
+    showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
+}
+
+RunStatus FltkServices::runCommand(const std::string& commandLine) {
+    Fl::flush();  // take the closed preview off the screen before the wait begins
+    return runStatusFromWait(std::system(commandLine.c_str()));
+}
+
+void FltkServices::openDocument(const std::string& path) {
+    const std::string command = "xdg-open " + quoteForPosixShell(path) + " >/dev/null 2>&1 &";
+    [[maybe_unused]] const int started = std::system(command.c_str());
+}
+
+bool FltkServices::fileExists(const std::string& path) {
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string FltkServices::programPath() {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (length < 0) {
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            return std::string(buffer.data(), static_cast<std::size_t>(length));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string FltkServices::quoteForInterpreter(const std::string& name) const {
+    return quoteForPosixShell(name);
+}
+
+// One chooser serves every button, so it remembers its folder from one use to the next. It
+// accepts a name that does not exist yet, so that an output file can be named.
+bool FltkServices::chooseFile(std::string& chosen) {
+    static Fl_File_Chooser chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
+    chooser.show();
+    while (chooser.shown()) {
+        Fl::wait();
+    }
+    if (chooser.count() < 1 || !chooser.value()) {
+        return false;
+    }
+    char absolute[FL_PATH_MAX];
+    fl_filename_absolute(absolute, sizeof absolute, chooser.value());
+    chosen = absolute;
+    return true;
+}
+
+void FltkServices::endProcess(int status) { std::exit(status); }
+
+Services& realPlatformServices() {
+    static FltkServices services;
+    return services;
+}

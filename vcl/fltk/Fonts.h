@@ -1,0 +1,15 @@
+// Maps the design's font faces onto the fonts installed here, sized for the screen.
+#pragma once
+
+#include <FL/Enumerations.H>
+
+#include "FormLayout.h"
+
+// The font of the layer's own boxes and dialogs: the window font's face at 11 pixels.
+constexpr FontSpec kDialogFont{nullptr, 11, false};
+
+// The FLTK font for a face and weight; faces absent here fall back to Liberation Sans.
+Fl_Font fontFor(const FontSpec& font);
+Fl_Fontsize fontSizeFor(const FontSpec& font);
+// The window's own font: what every control uses unless its row says otherwise.
+FontSpec resolveFont(const FontSpec& own, const FontSpec& window);

@@ -1,0 +1,6 @@
+// Captions reach the toolkit escaped, so that "@" in a text is shown, not read as a symbol.
+#pragma once
+
+#include <string>
+
+std::string escapeLabelText(const std::string& text);

@@ -1,0 +1,70 @@
+// The Tab key follows each window's own list of stops, independent of creation order.
+// FLTK's own navigation bounces between a tab row and its neighbours, so the layer handles Tab
+// itself, in one hook in front of the toolkit's event dispatch.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <algorithm>
+#include <map>
+
+#include "Backend.h"
+#include "Native.h"
+#include "TabOrder.h"
+
+namespace {
+std::map<const Fl_Window*, std::vector<Fl_Widget*>>& ordersByWindow() {
+    static std::map<const Fl_Window*, std::vector<Fl_Widget*>> orders;
+    return orders;
+}
+
+bool canTakeFocus(Fl_Widget* widget) {
+    return widget->visible_r() && widget->active_r() && widget->visible_focus();
+}
+
+// The stop after (or before) the focused one, skipping those on hidden pages.
+Fl_Widget* nextStop(const std::vector<Fl_Widget*>& stops, Fl_Widget* focused, bool backwards) {
+    const auto count = static_cast<long>(stops.size());
+    auto at = std::find(stops.begin(), stops.end(), focused);
+    long index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
+    for (long step = 1; step <= count; ++step) {
+        const long next = ((index + (backwards ? -step : step)) % count + count) % count;
+        if (canTakeFocus(stops[static_cast<std::size_t>(next)])) {
+            return stops[static_cast<std::size_t>(next)];
+        }
+    }
+    return nullptr;
+}
+
+bool isPlainTab() {
+    return Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META));
+}
+
+int dispatch(int event, Fl_Window* window) {
+    if (event == FL_KEYBOARD && window && isPlainTab()) {
+        auto found = ordersByWindow().find(window);
+        if (found != ordersByWindow().end()) {
+            const bool backwards = (Fl::event_state() & FL_SHIFT) != 0;
+            if (Fl_Widget* next = nextStop(found->second, Fl::focus(), backwards)) {
+                next->take_focus();
+            }
+            return 1;
+        }
+    }
+    return Fl::handle_(event, window);
+}
+}  // namespace
+
+namespace backend {
+
+void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops) {
+    std::vector<Fl_Widget*> widgets;
+    for (NativeControl* stop : stops) {
+        widgets.push_back(stop->widget);
+    }
+    ordersByWindow()[window->widget->as_window()] = std::move(widgets);
+    Fl::event_dispatch(dispatch);
+}
+
+}  // namespace backend
+
+void forgetTabOrder(const Fl_Window* window) { ordersByWindow().erase(window); }

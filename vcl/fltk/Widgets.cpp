@@ -1,0 +1,201 @@
+// Creates the toolkit widgets for a form's rows and reads and writes their state.
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Tabs.H>
+#include <FL/fl_draw.H>
+
+#include <climits>
+
+#include "Backend.h"
+#include "ClippedCheckButton.h"
+#include "Fonts.h"
+#include "GroupFrame.h"
+#include "LabelText.h"
+#include "Native.h"
+#include "Scale.h"
+#include "TabOrder.h"
+
+namespace {
+constexpr int kTabRowHeight = 20;  // the page control's row of tabs
+constexpr int kPageInsetLeft = 4;  // a page's client area inside its page control
+constexpr int kPageInsetTop = 24;
+
+void clicked(Fl_Widget*, void* data) {
+    auto* native = static_cast<NativeControl*>(data);
+    if (native->onClick) {
+        native->onClick();
+    }
+}
+
+// The main window closes through its close button only, never on Escape.
+void closeWindow(Fl_Widget* widget, void*) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
+        return;
+    }
+    widget->hide();
+}
+
+Fl_Widget* makeWidget(const ControlRow& row, int x, int y, int w, int h) {
+    switch (row.kind) {
+        case ControlKind::PageControl: return new Fl_Tabs(x, y, w, h);
+        case ControlKind::TabSheet: return new Fl_Group(x, y, w, h);
+        case ControlKind::GroupBox: return new GroupFrame(x, y, w, h);
+        case ControlKind::Label: return new Fl_Box(x, y, w, h);
+        case ControlKind::Edit: return new Fl_Input(x, y, w, h);
+        case ControlKind::CheckBox: return new ClippedCheckButton(x, y, w, h);
+        case ControlKind::Button: return new Fl_Button(x, y, w, h);
+    }
+    return nullptr;
+}
+
+void applyFont(Fl_Widget* widget, const FontSpec& font) {
+    widget->labelfont(fontFor(font));
+    widget->labelsize(fontSizeFor(font));
+    if (auto* input = dynamic_cast<Fl_Input*>(widget)) {
+        input->textfont(fontFor(font));
+        input->textsize(fontSizeFor(font));
+        input->maximum_size(INT_MAX);
+    }
+}
+
+// Labels size themselves to their text, as the classic labels do.
+void fitLabel(Fl_Widget* label) {
+    int w = 0, h = 0;
+    fl_font(label->labelfont(), label->labelsize());
+    fl_measure(label->label() ? label->label() : "", w, h, 0);
+    label->size(w, h);
+}
+
+void placePage(NativeControl* page, NativeControl* pageControl) {
+    Fl_Widget* tabs = pageControl->widget;
+    page->widget->resize(tabs->x(), tabs->y() + scaled(kTabRowHeight), tabs->w(),
+                         tabs->h() - scaled(kTabRowHeight));
+    page->clientLeft = tabs->x() + scaled(kPageInsetLeft);
+    page->clientTop = tabs->y() + scaled(kPageInsetTop);
+}
+
+void configure(NativeControl* native, const ControlRow& row) {
+    Fl_Widget* widget = native->widget;
+    widget->user_data(native);
+    if (row.kind == ControlKind::Label) {
+        widget->box(FL_NO_BOX);
+        widget->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    } else if (row.kind == ControlKind::TabSheet) {
+        widget->box(FL_NO_BOX);
+    } else if (row.kind == ControlKind::Button) {
+        widget->callback(clicked, native);
+    }
+    if (row.hint) {
+        widget->copy_tooltip(row.hint);
+    }
+    if (row.kind == ControlKind::Edit) {
+        static_cast<Fl_Input*>(widget)->value(row.caption ? row.caption : "");
+    } else {
+        backend::setText(native, row.caption ? row.caption : "");
+    }
+    if (row.kind == ControlKind::CheckBox) {
+        static_cast<Fl_Button*>(widget)->value(row.checked ? 1 : 0);
+    }
+}
+}  // namespace
+
+namespace backend {
+
+NativeControl* createWindow(const FormSpec& form) {
+    auto* window = new NativeControl;
+    auto* fl = new Fl_Double_Window(scaled(form.clientWidth), scaled(form.clientHeight));
+    fl->end();
+    fl->copy_label(form.caption);
+    fl->callback(closeWindow);
+    fl->size_range(fl->w(), fl->h(), fl->w(), fl->h());
+    window->widget = fl;
+    return window;
+}
+
+NativeControl* createControl(const ControlRow& row, NativeControl* parent,
+                             const FontSpec& windowFont) {
+    auto* native = new NativeControl;
+    native->kind = row.kind;
+    const int x = parent->clientLeft + scaled(row.left);
+    const int y = parent->clientTop + scaled(row.top);
+    native->widget = makeWidget(row, x, y, scaled(row.width), scaled(row.height));
+    native->clientLeft = x;
+    native->clientTop = y;
+    if (auto* group = dynamic_cast<Fl_Group*>(native->widget)) {
+        group->end();
+    }
+    static_cast<Fl_Group*>(parent->widget)->add(native->widget);
+    if (row.kind == ControlKind::TabSheet) {
+        placePage(native, parent);
+    }
+    applyFont(native->widget, resolveFont(row.font, windowFont));
+    configure(native, row);
+    native->window = parent->window ? parent->window : parent;
+    native->window->owned.emplace_back(native);
+    return native;
+}
+
+void destroyWindow(NativeControl* window) {
+    forgetTabOrder(window->widget->as_window());
+    Fl::delete_widget(window->widget);
+    delete window;
+}
+
+std::string text(NativeControl* control) {
+    if (control->kind == ControlKind::Edit) {
+        auto* input = static_cast<Fl_Input*>(control->widget);
+        return std::string(input->value(), static_cast<std::size_t>(input->size()));
+    }
+    return control->caption;
+}
+
+void setText(NativeControl* control, const std::string& text) {
+    Fl_Widget* widget = control->widget;
+    if (control->kind == ControlKind::Edit) {
+        static_cast<Fl_Input*>(widget)->value(text.data(), static_cast<int>(text.size()));
+        return;
+    }
+    control->caption = text;
+    widget->copy_label(escapeLabelText(text).c_str());
+    if (control->kind == ControlKind::Label) {
+        fitLabel(widget);
+    }
+    if (widget->parent()) {
+        widget->parent()->redraw();
+    }
+}
+
+bool checked(NativeControl* control) {
+    return static_cast<Fl_Button*>(control->widget)->value() != 0;
+}
+
+void setChecked(NativeControl* control, bool checked) {
+    static_cast<Fl_Button*>(control->widget)->value(checked ? 1 : 0);
+}
+
+NativeControl* activePage(NativeControl* pageControl) {
+    Fl_Widget* shown = static_cast<Fl_Tabs*>(pageControl->widget)->value();
+    return shown ? static_cast<NativeControl*>(shown->user_data()) : nullptr;
+}
+
+void setActivePage(NativeControl* pageControl, NativeControl* page) {
+    static_cast<Fl_Tabs*>(pageControl->widget)->value(page->widget);
+}
+
+Bounds bounds(NativeControl* control) {
+    Fl_Widget* w = control->widget;
+    const bool isWindow = w->as_window() != nullptr;
+    return {isWindow ? 0 : unscaled(w->x()), isWindow ? 0 : unscaled(w->y()), unscaled(w->w()),
+            unscaled(w->h())};
+}
+
+bool visible(NativeControl* control) { return control->widget->visible_r(); }
+
+void setClickHandler(NativeControl* control, std::function<void()> handler) {
+    control->onClick = std::move(handler);
+}
+
+}  // namespace backend

@@ -1,0 +1,32 @@
+// Every window of the program carries the application's title, class and icon.
+#include "WindowIdentity.h"
+
+#include <FL/Fl_Pixmap.H>
+#include <FL/Fl_RGB_Image.H>
+
+#include <algorithm>
+#include <cctype>
+
+#include "corvinta.xpm"
+
+namespace {
+const Fl_RGB_Image* programIcon() {
+    static const Fl_Pixmap pixmap(corvinta_xpm);
+    static const Fl_RGB_Image icon(&pixmap);
+    return &icon;
+}
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+}  // namespace
+
+void identifyWindow(Fl_Window* window, const std::string& applicationTitle) {
+    static std::string iconName;  // the toolkit keeps a pointer to the icon name
+    iconName = applicationTitle;
+    window->iconlabel(iconName.c_str());
+    window->xclass(lowercase(applicationTitle).c_str());
+    window->icon(programIcon());
+}
