@@ -1,0 +1,39 @@
+// Assembles the BASIC tool's command line: the tool path, the ticked flags in a fixed order
+// and the inputs, every text exactly as typed.
+#include "BasicCommand.h"
+
+#include <string_view>
+
+#include "CommandLimit.h"
+
+const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
+
+namespace {
+
+// A ticked box adds its flag and, for renumbering, the text of its value field.
+void appendIfTicked(std::string& line, bool ticked, std::string_view flag,
+                    std::string_view value = {}) {
+    if (ticked) {
+        line += flag;
+        line += value;
+    }
+}
+
+}  // namespace
+
+CommandResult buildBasicCommand(const BasicFields& fields) {
+    if (fields.toolPath.empty() || fields.inputList.empty()) {
+        return CommandResult::refusal(kBasicMissingFieldMessage, Refusal::missingField);
+    }
+    // -r comes before -4 and -c, unlike the order of the boxes on the page.
+    std::string line = fields.toolPath;
+    appendIfTicked(line, fields.renumber, " -n", fields.renumberValue);
+    appendIfTicked(line, fields.extremeRenumber, " -N ");
+    appendIfTicked(line, fields.packLines, " -p ");
+    appendIfTicked(line, fields.trampoline, " -t ");
+    appendIfTicked(line, fields.removeRems, " -r");
+    appendIfTicked(line, fields.plus4, " -4");
+    appendIfTicked(line, fields.colourTable, " -c");
+    line += " " + fields.inputList;
+    return commandWithinLimit(std::move(line));
+}

@@ -1,0 +1,75 @@
+// The run flow shared by both run buttons: preview, run, then "finished" or an honest failure.
+#include "RunFlow.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kPreviewCaption = "x";
+constexpr const char* kFinishedText = "finished";
+constexpr const char* kFinishedCaption = "ok";
+constexpr const char* kErrorCaption = "Error";
+constexpr const char* kNotStartedText = "The command interpreter could not be started.";
+
+// Linux signal names by number; index 0 is unused.
+constexpr std::array<std::string_view, 32> kSignalNames = {
+    "",          "SIGHUP",  "SIGINT",    "SIGQUIT", "SIGILL",   "SIGTRAP", "SIGABRT", "SIGBUS",
+    "SIGFPE",    "SIGKILL", "SIGUSR1",   "SIGSEGV", "SIGUSR2",  "SIGPIPE", "SIGALRM", "SIGTERM",
+    "SIGSTKFLT", "SIGCHLD", "SIGCONT",   "SIGSTOP", "SIGTSTP",  "SIGTTIN", "SIGTTOU", "SIGURG",
+    "SIGXCPU",   "SIGXFSZ", "SIGVTALRM", "SIGPROF", "SIGWINCH", "SIGIO",   "SIGPWR",  "SIGSYS",
+};
+
+// "signal 11, SIGSEGV", or "signal N" for a number without a known name.
+std::string describeSignal(int signal) {
+    std::string text = "signal " + std::to_string(signal);
+    if (signal > 0 && signal < static_cast<int>(kSignalNames.size())) {
+        text += ", ";
+        text += kSignalNames[signal];
+    }
+    return text;
+}
+
+bool succeeded(const RunStatus& status) {
+    return status.started && status.exitStatus == 0 && status.signal == 0;
+}
+
+// A missing field keeps the plain OK box; a line that is too long is shown as an error.
+unsigned refusalFlags(Refusal reason) {
+    return reason == Refusal::tooLong ? (box::Ok | box::IconError) : box::Ok;
+}
+
+}  // namespace
+
+std::string describeRunFailure(const RunStatus& status) {
+    if (succeeded(status)) {
+        return {};
+    }
+    if (!status.started) {
+        return kNotStartedText;
+    }
+    std::string text = "The command failed with exit status " + std::to_string(status.exitStatus);
+    if (status.signal != 0) {
+        text += " (" + describeSignal(status.signal) + ")";
+    }
+    return text + ".";
+}
+
+void runCommandFlow(Services& services, const std::string& commandLine) {
+    // The preview cannot cancel: however it is closed, the command runs.
+    services.ownerlessBox(commandLine, kPreviewCaption);
+    const std::string failure = describeRunFailure(services.runCommand(commandLine));
+    if (failure.empty()) {
+        services.messageBox(kFinishedText, kFinishedCaption, box::Ok);
+    } else {
+        services.messageBox(failure, kErrorCaption, box::Ok | box::IconError);
+    }
+}
+
+void runOrRefuse(Services& services, const CommandResult& result) {
+    if (result.refused) {
+        services.messageBox(result.text, kErrorCaption, refusalFlags(result.reason));
+        return;
+    }
+    runCommandFlow(services, result.text);
+}
