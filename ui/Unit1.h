@@ -4,7 +4,7 @@
 #include "Vcl.h"
 
 class TForm1 : public TForm {
-public:
+  public:
     explicit TForm1(TComponent* Owner);
 
     // Controls of the window itself.
@@ -43,7 +43,7 @@ public:
     void basic_exomizeClick(TObject* Sender);
     void helpbtnClick(TObject* Sender);
 
-private:
+  private:
     void bindControls();
     void bindHandlers();
     enum class ChooserEffect { Replace, Append };

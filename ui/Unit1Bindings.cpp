@@ -27,10 +27,14 @@ void TForm1::bindControls() {
 void TForm1::bindHandlers() {
     using Handler = void (TForm1::*)(TObject*);
     const std::pair<TButton*, Handler> clicks[] = {
-        {Button1, &TForm1::Button1Click},   {br_exo, &TForm1::br_exoClick},
-        {br_out, &TForm1::br_outClick},     {br_addf, &TForm1::br_addfClick},
-        {Button2, &TForm1::eb_bro},         {Button3, &TForm1::Button3Click},
-        {basic_exomize, &TForm1::basic_exomizeClick}, {helpbtn, &TForm1::helpbtnClick},
+        {Button1, &TForm1::Button1Click},
+        {br_exo, &TForm1::br_exoClick},
+        {br_out, &TForm1::br_outClick},
+        {br_addf, &TForm1::br_addfClick},
+        {Button2, &TForm1::eb_bro},
+        {Button3, &TForm1::Button3Click},
+        {basic_exomize, &TForm1::basic_exomizeClick},
+        {helpbtn, &TForm1::helpbtnClick},
     };
     for (const auto& [button, handler] : clicks) {
         button->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };

@@ -93,4 +93,6 @@ constexpr auto kControls = std::to_array<ControlRow>({
 constexpr FormSpec kForm{"CorVinta", 497, 400, kWindowFont, "TabSheet4", kControls};
 }  // namespace
 
-const FormSpec& unit1Layout() { return kForm; }
+const FormSpec& unit1Layout() {
+    return kForm;
+}

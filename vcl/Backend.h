@@ -33,6 +33,8 @@ void setActivePage(NativeControl* pageControl, NativeControl* page);
 // Place and size in the design's pixels, relative to the window's client area.
 Bounds bounds(NativeControl* control);
 bool visible(NativeControl* control);
+bool focused(NativeControl* control);
+void setFocus(NativeControl* control);
 
 void setClickHandler(NativeControl* control, std::function<void()> handler);
 // The controls that the Tab key visits, in order; those on hidden pages are skipped.

@@ -5,6 +5,10 @@ namespace {
 Services* replacement = nullptr;
 }
 
-Services& platformServices() { return replacement ? *replacement : realPlatformServices(); }
+Services& platformServices() {
+    return replacement ? *replacement : realPlatformServices();
+}
 
-void usePlatformServices(Services* services) { replacement = services; }
+void usePlatformServices(Services* services) {
+    replacement = services;
+}

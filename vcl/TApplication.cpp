@@ -12,7 +12,9 @@ TApplication* Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr, "Application") {}
 
-void TApplication::Initialize() { backend::openDisplay(); }
+void TApplication::Initialize() {
+    backend::openDisplay();
+}
 
 void TApplication::Run() {
     if (!mainForm_) {

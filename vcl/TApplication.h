@@ -9,7 +9,7 @@
 #include "TForm.h"
 
 class TApplication : public TComponent {
-public:
+  public:
     TApplication();
 
     // Connects to the display; throws Exception when there is none.
@@ -41,7 +41,7 @@ public:
     // Destroys the forms; the process calls it once the entry function has returned.
     void DestroyForms();
 
-private:
+  private:
     std::string title_;
     TForm* mainForm_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "TControl.h"
 
 class TButton : public TControl {
-public:
+  public:
     TButton(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native);
 
     TNotifyEvent OnClick;

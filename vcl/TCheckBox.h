@@ -4,7 +4,7 @@
 #include "TControl.h"
 
 class TCheckBox : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     bool Checked() const { return backend::checked(Native()); }

@@ -8,7 +8,7 @@
 #include "TObject.h"
 
 class TComponent : public TObject {
-public:
+  public:
     explicit TComponent(TComponent* owner, std::string name = {});
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -21,7 +21,7 @@ public:
     // Destroys every owned component, the last created first.
     void DestroyComponents();
 
-private:
+  private:
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> owned_;  // deleted with the owner, last created first

@@ -9,7 +9,7 @@
 #include "TComponent.h"
 
 class TControl : public TComponent {
-public:
+  public:
     TControl(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native);
 
     TControl* Parent() const { return parent_; }
@@ -20,11 +20,13 @@ public:
     bool ShowHint() const { return !hint_.empty(); }
     Bounds BoundsRect() const { return backend::bounds(native_); }
     bool Visible() const { return backend::visible(native_); }
+    bool Focused() const { return backend::focused(native_); }
+    void SetFocus() { backend::setFocus(native_); }
     NativeControl* Native() const { return native_; }
     std::string Caption() const { return backend::text(native_); }
     void SetCaption(const std::string& caption) { backend::setText(native_, caption); }
 
-private:
+  private:
     TControl* parent_;
     std::vector<TControl*> children_;
     ControlKind kind_;

@@ -6,7 +6,7 @@
 #include "TControl.h"
 
 class TEdit : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     std::string Text() const { return backend::text(Native()); }

@@ -26,7 +26,9 @@ TForm::TForm(TComponent* owner, const FormSpec& spec)
     showActivePage();
 }
 
-TForm::~TForm() { backend::destroyWindow(window_); }
+TForm::~TForm() {
+    backend::destroyWindow(window_);
+}
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
@@ -55,13 +57,20 @@ TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
     NativeControl* native =
         backend::createControl(row, parent ? parent->Native() : window_, spec_.font);
     switch (row.kind) {
-        case ControlKind::PageControl: return new TPageControl(this, row, parent, native);
-        case ControlKind::TabSheet: return new TTabSheet(this, row, parent, native);
-        case ControlKind::GroupBox: return new TGroupBox(this, row, parent, native);
-        case ControlKind::Label: return new TLabel(this, row, parent, native);
-        case ControlKind::Edit: return new TEdit(this, row, parent, native);
-        case ControlKind::CheckBox: return new TCheckBox(this, row, parent, native);
-        case ControlKind::Button: return new TButton(this, row, parent, native);
+        case ControlKind::PageControl:
+            return new TPageControl(this, row, parent, native);
+        case ControlKind::TabSheet:
+            return new TTabSheet(this, row, parent, native);
+        case ControlKind::GroupBox:
+            return new TGroupBox(this, row, parent, native);
+        case ControlKind::Label:
+            return new TLabel(this, row, parent, native);
+        case ControlKind::Edit:
+            return new TEdit(this, row, parent, native);
+        case ControlKind::CheckBox:
+            return new TCheckBox(this, row, parent, native);
+        case ControlKind::Button:
+            return new TButton(this, row, parent, native);
     }
     throw Exception(std::string("control ") + row.name + " has an unknown kind");
 }

@@ -10,7 +10,7 @@
 #include "TControl.h"
 
 class TForm : public TComponent {
-public:
+  public:
     TForm(TComponent* owner, const FormSpec& spec);
     ~TForm() override;
 
@@ -23,7 +23,7 @@ public:
     // Runs once the derived form is complete: fires OnCreate, reporting what it throws.
     void AfterConstruction();
 
-protected:
+  protected:
     // Looks up a control of the layout by name, as the form's member of that type.
     template <class T>
     void Bind(T*& member, const char* name) {
@@ -33,7 +33,7 @@ protected:
         }
     }
 
-private:
+  private:
     void createControls();
     TControl* createControl(const ControlRow& row, TControl* parent);
     void collectTabStops(const std::vector<TControl*>& level);

@@ -4,6 +4,6 @@
 #include "TControl.h"
 
 class TGroupBox : public TControl {
-public:
+  public:
     using TControl::TControl;
 };

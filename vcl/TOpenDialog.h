@@ -6,13 +6,13 @@
 #include "TComponent.h"
 
 class TOpenDialog : public TComponent {
-public:
+  public:
     using TComponent::TComponent;
 
     // Shows the dialog modally; true when the user confirmed a file.
     bool Execute();
     const std::string& FileName() const { return fileName_; }
 
-private:
+  private:
     std::string fileName_;
 };

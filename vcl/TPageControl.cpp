@@ -11,7 +11,9 @@ TTabSheet* TPageControl::ActivePage() const {
     return nullptr;
 }
 
-void TPageControl::SetActivePage(TTabSheet* page) { backend::setActivePage(Native(), page->Native()); }
+void TPageControl::SetActivePage(TTabSheet* page) {
+    backend::setActivePage(Native(), page->Native());
+}
 
 int TPageControl::ActivePageIndex() const {
     const auto& pages = Children();

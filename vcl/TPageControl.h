@@ -5,7 +5,7 @@
 #include "TTabSheet.h"
 
 class TPageControl : public TControl {
-public:
+  public:
     using TControl::TControl;
 
     TTabSheet* ActivePage() const;

@@ -4,6 +4,6 @@
 #include "TControl.h"
 
 class TTabSheet : public TControl {
-public:
+  public:
     using TControl::TControl;
 };

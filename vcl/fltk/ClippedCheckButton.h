@@ -5,10 +5,10 @@
 #include <FL/fl_draw.H>
 
 class ClippedCheckButton : public Fl_Check_Button {
-public:
+  public:
     using Fl_Check_Button::Fl_Check_Button;
 
-protected:
+  protected:
     void draw() override {
         fl_push_clip(x(), y(), w(), h());
         Fl_Check_Button::draw();

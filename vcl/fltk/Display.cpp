@@ -29,6 +29,8 @@ void openDisplay() {
     Fl_Tooltip::size(fontSizeFor(kDialogFont));
 }
 
-bool displayOpen() { return fl_display != nullptr; }
+bool displayOpen() {
+    return fl_display != nullptr;
+}
 
 }  // namespace backend

@@ -21,6 +21,8 @@ void runUntilClosed(NativeControl* window) {
     }
 }
 
-void processPendingEvents() { Fl::check(); }
+void processPendingEvents() {
+    Fl::check();
+}
 
 }  // namespace backend

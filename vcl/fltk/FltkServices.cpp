@@ -17,8 +17,7 @@
 #include "ShellQuote.h"
 #include "WaitStatus.h"
 
-int FltkServices::messageBox(const std::string& text, const std::string& caption,
-                             unsigned flags) {
+int FltkServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!backend::displayOpen()) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return box::IdOk;
@@ -41,7 +40,7 @@ void FltkServices::openDocument(const std::string& path) {
 }
 
 bool FltkServices::fileExists(const std::string& path) {
-    struct stat info{};
+    struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -80,7 +79,9 @@ bool FltkServices::chooseFile(std::string& chosen) {
     return true;
 }
 
-void FltkServices::endProcess(int status) { std::exit(status); }
+void FltkServices::endProcess(int status) {
+    std::exit(status);
+}
 
 Services& realPlatformServices() {
     static FltkServices services;

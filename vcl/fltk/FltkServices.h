@@ -4,7 +4,7 @@
 #include "Services.h"
 
 class FltkServices : public Services {
-public:
+  public:
     int messageBox(const std::string& text, const std::string& caption, unsigned flags) override;
     void ownerlessBox(const std::string& text, const std::string& caption) override;
     RunStatus runCommand(const std::string& commandLine) override;

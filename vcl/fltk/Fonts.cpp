@@ -25,7 +25,9 @@ Fl_Font fontFor(const FontSpec& font) {
     return font.bold ? kBold : kRegular;
 }
 
-Fl_Fontsize fontSizeFor(const FontSpec& font) { return scaled(font.height); }
+Fl_Fontsize fontSizeFor(const FontSpec& font) {
+    return scaled(font.height);
+}
 
 FontSpec resolveFont(const FontSpec& own, const FontSpec& window) {
     FontSpec resolved = window;

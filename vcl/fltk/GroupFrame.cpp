@@ -25,7 +25,8 @@ void GroupFrame::draw() {
         const int captionLeft = x() + scaled(kCaptionIndent);
         const int pad = scaled(kCaptionPadding);
         fl_color(parent() ? parent()->color() : color());
-        fl_rectf(captionLeft - pad, y(), static_cast<int>(fl_width(caption)) + 2 * pad, fl_height());
+        fl_rectf(captionLeft - pad, y(), static_cast<int>(fl_width(caption)) + 2 * pad,
+                 fl_height());
         fl_color(labelcolor());
         fl_draw(caption, captionLeft, y() + fl_height() - fl_descent());
     }

@@ -4,9 +4,9 @@
 #include <FL/Fl_Group.H>
 
 class GroupFrame : public Fl_Group {
-public:
+  public:
     GroupFrame(int x, int y, int w, int h);
 
-protected:
+  protected:
     void draw() override;
 };

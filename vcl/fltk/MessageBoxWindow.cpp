@@ -28,10 +28,10 @@ constexpr int kMinWidth = 180;
 
 // A red disc with a white cross: the error icon, drawn rather than loaded.
 class ErrorIcon : public Fl_Box {
-public:
+  public:
     ErrorIcon(int x, int y, int size) : Fl_Box(x, y, size, size) {}
 
-protected:
+  protected:
     void draw() override {
         fl_color(fl_rgb_color(200, 30, 30));
         fl_pie(x(), y(), w(), h(), 0, 360);
@@ -63,8 +63,9 @@ void measureText(const std::string& text, int& w, int& h) {
 }
 
 Fl_Button* addButton(BoxState& state, bool isOk, int x, int y) {
-    Fl_Button* button = isOk ? new Fl_Return_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "OK")
-                             : new Fl_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "Cancel");
+    Fl_Button* button =
+        isOk ? new Fl_Return_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "OK")
+             : new Fl_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "Cancel");
     button->labelfont(fontFor(kDialogFont));
     button->labelsize(fontSizeFor(kDialogFont));
     button->callback(
@@ -89,7 +90,8 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
     const int textLeft = margin + (withIcon ? scaled(kIconSize) + gap : 0);
     const int contentH = std::max(textH, withIcon ? scaled(kIconSize) : 0);
     const int buttonsW = scaled(kButtonWidth) * (withCancel ? 2 : 1) + (withCancel ? gap : 0);
-    const int width = std::max({textLeft + textW + margin, buttonsW + 2 * margin, scaled(kMinWidth)});
+    const int width =
+        std::max({textLeft + textW + margin, buttonsW + 2 * margin, scaled(kMinWidth)});
     const int height = margin + contentH + gap + scaled(kButtonHeight) + margin;
 
     BoxState state;
@@ -112,10 +114,12 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
         addButton(state, false, buttonsLeft + scaled(kButtonWidth) + gap, buttonsTop);
     }
     window.end();
-    window.callback([](Fl_Widget*, void* data) {
-        auto* s = static_cast<BoxState*>(data);
-        answer(s, s->closedResult);
-    }, &state);
+    window.callback(
+        [](Fl_Widget*, void* data) {
+            auto* s = static_cast<BoxState*>(data);
+            answer(s, s->closedResult);
+        },
+        &state);
     if (modality == BoxModality::Application) {
         window.set_modal();
     } else {

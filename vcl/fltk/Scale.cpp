@@ -26,7 +26,9 @@ double screenScale() {
     return scale;
 }
 
-int scaled(int designPixels) { return static_cast<int>(std::lround(designPixels * screenScale())); }
+int scaled(int designPixels) {
+    return static_cast<int>(std::lround(designPixels * screenScale()));
+}
 
 int unscaled(int screenPixels) {
     return static_cast<int>(std::lround(screenPixels / screenScale()));

@@ -35,6 +35,13 @@ Fl_Widget* nextStop(const std::vector<Fl_Widget*>& stops, Fl_Widget* focused, bo
     return nullptr;
 }
 
+// A container keeps the focus it already holds inside itself; the tab row must take it over.
+void giveFocus(Fl_Widget* widget) {
+    if (widget->take_focus() && Fl::focus() != widget) {
+        Fl::focus(widget);
+    }
+}
+
 bool isPlainTab() {
     return Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META));
 }
@@ -45,7 +52,7 @@ int dispatch(int event, Fl_Window* window) {
         if (found != ordersByWindow().end()) {
             const bool backwards = (Fl::event_state() & FL_SHIFT) != 0;
             if (Fl_Widget* next = nextStop(found->second, Fl::focus(), backwards)) {
-                next->take_focus();
+                giveFocus(next);
             }
             return 1;
         }
@@ -67,4 +74,6 @@ void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops) {
 
 }  // namespace backend
 
-void forgetTabOrder(const Fl_Window* window) { ordersByWindow().erase(window); }
+void forgetTabOrder(const Fl_Window* window) {
+    ordersByWindow().erase(window);
+}

@@ -15,6 +15,7 @@
 #include "GroupFrame.h"
 #include "LabelText.h"
 #include "Native.h"
+#include "PageTabs.h"
 #include "Scale.h"
 #include "TabOrder.h"
 
@@ -40,13 +41,20 @@ void closeWindow(Fl_Widget* widget, void*) {
 
 Fl_Widget* makeWidget(const ControlRow& row, int x, int y, int w, int h) {
     switch (row.kind) {
-        case ControlKind::PageControl: return new Fl_Tabs(x, y, w, h);
-        case ControlKind::TabSheet: return new Fl_Group(x, y, w, h);
-        case ControlKind::GroupBox: return new GroupFrame(x, y, w, h);
-        case ControlKind::Label: return new Fl_Box(x, y, w, h);
-        case ControlKind::Edit: return new Fl_Input(x, y, w, h);
-        case ControlKind::CheckBox: return new ClippedCheckButton(x, y, w, h);
-        case ControlKind::Button: return new Fl_Button(x, y, w, h);
+        case ControlKind::PageControl:
+            return new PageTabs(x, y, w, h);
+        case ControlKind::TabSheet:
+            return new Fl_Group(x, y, w, h);
+        case ControlKind::GroupBox:
+            return new GroupFrame(x, y, w, h);
+        case ControlKind::Label:
+            return new Fl_Box(x, y, w, h);
+        case ControlKind::Edit:
+            return new Fl_Input(x, y, w, h);
+        case ControlKind::CheckBox:
+            return new ClippedCheckButton(x, y, w, h);
+        case ControlKind::Button:
+            return new Fl_Button(x, y, w, h);
     }
     return nullptr;
 }
@@ -192,7 +200,17 @@ Bounds bounds(NativeControl* control) {
             unscaled(w->h())};
 }
 
-bool visible(NativeControl* control) { return control->widget->visible_r(); }
+bool visible(NativeControl* control) {
+    return control->widget->visible_r();
+}
+
+bool focused(NativeControl* control) {
+    return Fl::focus() == control->widget;
+}
+
+void setFocus(NativeControl* control) {
+    control->widget->take_focus();
+}
 
 void setClickHandler(NativeControl* control, std::function<void()> handler) {
     control->onClick = std::move(handler);
