@@ -1,11 +1,15 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test format clean
+.PHONY: run test fuzz format clean
 
 run:
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# Each fuzzer for ten minutes; the corpus keeps growing in build-fuzz/ from one run to the next.
+fuzz:
+	scripts/fuzz.sh 600
 
 format:
 	find app ui commands vcl tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -8,3 +8,5 @@ cmake --build build
 eval "$(scripts/xvfb.sh)"
 trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 ctest --test-dir build --output-on-failure -j2
+# A short bounded run of each fuzzer in its own clang build.
+scripts/fuzz.sh

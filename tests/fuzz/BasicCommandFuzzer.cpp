@@ -1,0 +1,50 @@
+// Fuzzes the BASIC tool's command builder: any texts and ticks give the line the page's table
+// defines, or exactly the refusal that applies.
+#include <string>
+
+#include "BasicCommand.h"
+#include "BuilderOracle.h"
+#include "FieldReader.h"
+
+namespace {
+
+struct OptionRow {
+    bool ticked;
+    const char* flag;
+    std::string value;
+};
+
+// The line by the table: the tool, each ticked option in the table's order (-r before -4 and
+// -c), the renumbering value glued to -n, then one space and the inputs.
+std::string definedLine(const BasicFields& f) {
+    const OptionRow options[] = {
+        {f.renumber, " -n", f.renumberValue},
+        {f.extremeRenumber, " -N ", ""},
+        {f.packLines, " -p ", ""},
+        {f.trampoline, " -t ", ""},
+        {f.removeRems, " -r", ""},
+        {f.plus4, " -4", ""},
+        {f.colourTable, " -c", ""},
+    };
+    std::string line = f.toolPath;
+    for (const OptionRow& option : options) {
+        if (option.ticked) {
+            line += option.flag + option.value;
+        }
+    }
+    return line + " " + f.inputList;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    BasicFields f;
+    readTicks(input, {&f.renumber, &f.extremeRenumber, &f.packLines, &f.trampoline, &f.removeRems,
+                      &f.plus4, &f.colourTable});
+    readTexts(input, {&f.toolPath, &f.inputList, &f.renumberValue});
+    const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty();
+    checkBuilderResult(buildBasicCommand(f), requiredFieldEmpty, kBasicMissingFieldMessage,
+                       definedLine(f));
+    return 0;
+}
