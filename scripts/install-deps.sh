@@ -4,7 +4,7 @@
 set -eu
 
 run_packages="cmake ninja-build g++ libfltk1.3-dev fonts-liberation xdg-utils"
-test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick shellcheck xclip"
+test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick shellcheck xclip"
 
 case "${1:-test}" in
 run) wanted=$run_packages ;;

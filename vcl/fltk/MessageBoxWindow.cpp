@@ -7,11 +7,12 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <algorithm>
 
 #include "Fonts.h"
-#include "LabelText.h"
+#include "PlainLabel.h"
 #include "Scale.h"
 #include "Services.h"
 #include "TApplication.h"
@@ -44,6 +45,16 @@ class ErrorIcon : public Fl_Box {
     }
 };
 
+// The text also goes into a property of the box's window, so that automation and assistive
+// tools can read what the box says.
+void publishText(Fl_Window& window, const std::string& text) {
+    const Atom property = XInternAtom(fl_display, "_CORVINTA_MESSAGE", False);
+    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
+    XChangeProperty(fl_display, fl_xid(&window), property, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()),
+                    static_cast<int>(text.size()));
+}
+
 struct BoxState {
     Fl_Window* window = nullptr;
     int result = box::IdOk;
@@ -59,7 +70,7 @@ void measureText(const std::string& text, int& w, int& h) {
     fl_font(fontFor(kDialogFont), fontSizeFor(kDialogFont));
     w = scaled(kMaxTextWidth);
     h = 0;
-    fl_measure(escapeLabelText(text).c_str(), w, h, 0);
+    fl_measure(text.c_str(), w, h, false);
 }
 
 Fl_Button* addButton(BoxState& state, bool isOk, int x, int y) {
@@ -98,12 +109,12 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
     state.closedResult = withCancel ? box::IdCancel : box::IdOk;
     Fl_Window window(width, height);
     state.window = &window;
-    window.copy_label(escapeLabelText(caption).c_str());
+    window.copy_label(caption.c_str());  // the window manager draws titles as they are
     if (withIcon) {
         new ErrorIcon(margin, margin, scaled(kIconSize));
     }
-    auto* message = new Fl_Box(textLeft, margin, textW, contentH);
-    message->copy_label(escapeLabelText(text).c_str());
+    auto* message = new PlainLabel(textLeft, margin, textW, contentH);
+    message->copy_label(text.c_str());
     message->labelfont(fontFor(kDialogFont));
     message->labelsize(fontSizeFor(kDialogFont));
     message->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
@@ -128,6 +139,7 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
     identifyWindow(&window, Application->Title());
     window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
     window.show();
+    publishText(window, text);
     ok->take_focus();
     while (window.shown()) {
         Fl::wait();

@@ -16,6 +16,7 @@
 #include "LabelText.h"
 #include "Native.h"
 #include "PageTabs.h"
+#include "PlainLabel.h"
 #include "Scale.h"
 #include "TabOrder.h"
 
@@ -73,7 +74,7 @@ void applyFont(Fl_Widget* widget, const FontSpec& font) {
 void fitLabel(Fl_Widget* label) {
     int w = 0, h = 0;
     fl_font(label->labelfont(), label->labelsize());
-    fl_measure(label->label() ? label->label() : "", w, h, 0);
+    fl_measure(label->label() ? label->label() : "", w, h, false);
     label->size(w, h);
 }
 
@@ -88,10 +89,7 @@ void placePage(NativeControl* page, NativeControl* pageControl) {
 void configure(NativeControl* native, const ControlRow& row) {
     Fl_Widget* widget = native->widget;
     widget->user_data(native);
-    if (row.kind == ControlKind::Label) {
-        widget->box(FL_NO_BOX);
-        widget->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
-    } else if (row.kind == ControlKind::TabSheet) {
+    if (row.kind == ControlKind::TabSheet) {
         widget->box(FL_NO_BOX);
     } else if (row.kind == ControlKind::Button) {
         widget->callback(clicked, native);
@@ -167,9 +165,11 @@ void setText(NativeControl* control, const std::string& text) {
         return;
     }
     control->caption = text;
-    widget->copy_label(escapeLabelText(text).c_str());
     if (control->kind == ControlKind::Label) {
+        widget->copy_label(text.c_str());  // a plain label draws no symbol codes
         fitLabel(widget);
+    } else {
+        widget->copy_label(escapeLabelText(text).c_str());
     }
     if (widget->parent()) {
         widget->parent()->redraw();

@@ -1,0 +1,42 @@
+#!/bin/bash
+# The cruncher page as a person uses it: what the launcher receives, and what the user is told.
+source "$(dirname "$0")/lib.sh"
+
+install_program "$WORK/app"
+EXO="$WORK/app/exo.bat"
+start_program "$WORK/app/corvinta"
+show_tab "$TAB_CRUNCHER"
+
+# An empty output field: the "Error" box, and nothing runs.
+type_into 100 64 "game.prg"
+click_page 430 310
+answer_box Error "check Executable path or input file(s) or output file "
+[ ! -f "$EXO.args" ] || fail "the launcher ran although a field was empty"
+
+# The page as it opens, with typed names: preview, run, "finished".
+type_into 100 88 "out.prg"
+shot filled
+click_page 430 310
+answer_box x "$EXO -ssys -oout.prg game.prg"
+answer_box ok "finished"
+expect_args "$EXO" -ssys -oout.prg game.prg
+
+# Every box ticked: each option in its fixed order, values glued to their flags.
+for row in 152 176 200 224 248 272; do click_page 22 "$row"; done  # l, noeffect, r, c16, m, p
+shot all-ticked
+click_page 430 310
+answer_box x "$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
+answer_box ok "finished"
+expect_args "$EXO" -ssys -n -4 -r -lauto -m1024 -p5 -oout.prg game.prg
+
+# A tool that fails: the error box with its status, and no "finished".
+echo 3 >"$EXO.status"
+click_page 430 310
+answer_box x "$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
+id=$(wait_window '^Error$') || fail "no error box for a failing tool"
+[ "$(box_text "$id")" = "The command failed with exit status 3." ] || fail "error text: $(box_text "$id")"
+shot failed-run "$id"
+window_gone '^ok$' || fail "'finished' shown for a failed run"
+answer_box Error "The command failed with exit status 3."
+close_program
+echo "PASS [$E2E_NAME]"

@@ -1,0 +1,180 @@
+#!/bin/bash
+# Shared steps of the end-to-end journeys: a private X server with a window manager, the real
+# program installed in a folder of its own beside recording launchers, and a person's actions
+# (clicks, typing, Return on a box) through xdotool.
+# Needs: CORVINTA_PROGRAM_DIR (the built program's folder), SHOTS_DIR (where screenshots go).
+set -euo pipefail
+
+E2E_NAME=$(basename "$0" .sh)
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+WORK=$(mktemp -d)
+PROGRAM_PID=""
+# Where a page's client area starts inside the window: the tab row is above it.
+PAGE_LEFT=4
+PAGE_TOP=24
+# Where each tab of the page control sits (its middle), in window pixels at 96 dpi.
+TAB_CRUNCHER=22
+TAB_PLACEHOLDER=59
+TAB_BASIC=116
+TAB_ABOUT=180
+TAB_ROW=10
+
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&2
+    [ -s "$WORK/program.err" ] && sed 's/^/  program: /' "$WORK/program.err" >&2
+    shot "failure" || true
+    exit 1
+}
+
+cleanup() {
+    [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
+    for pid in ${WM_PID:-} ${KEEPER_PID:-} ${XVFB_PID:-}; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display of our own, kept alive by one idle client, with a small window manager so that
+# windows get focus and a close button as on a desktop.
+start_display() {
+    eval "$("$E2E_ROOT/scripts/xvfb.sh")"
+    xprop -root -spy >/dev/null 2>&1 &
+    KEEPER_PID=$!
+    # Windows mapped before the manager has finished starting can stay unmapped: wait for it.
+    openbox --startup "touch $WORK/wm-ready" >/dev/null 2>&1 &
+    WM_PID=$!
+    poll 200 "[ -f '$WORK/wm-ready' ]" || fail "no window manager"
+}
+
+# Runs a shell condition every 50 ms until it holds; gives up after N tries.
+poll() {
+    local tries=$1 condition=$2
+    for ((i = 0; i < tries; i++)); do
+        eval "$condition" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A recording launcher: writes its arguments NUL-separated to NAME.args, exits with the status
+# found in NAME.status (0 when absent).
+write_recorder() {
+    local path=$1
+    cat >"$path" <<'SCRIPT'
+#!/bin/sh
+out="$0.args"
+: >"$out"
+for argument in "$@"; do printf '%s\0' "$argument" >>"$out"; done
+status=0
+[ -f "$0.status" ] && status=$(cat "$0.status")
+exit "$status"
+SCRIPT
+    chmod 755 "$path"
+}
+
+# Copies the program into DIR under NAME (default corvinta), with its documentation and two
+# recording launchers beside it.
+install_program() {
+    local dir=$1 name=${2:-corvinta}
+    mkdir -p "$dir"
+    cp "$CORVINTA_PROGRAM_DIR/corvinta" "$dir/$name"
+    cp "$CORVINTA_PROGRAM_DIR/corvinta.txt" "$dir/"
+    write_recorder "$dir/exo.bat"
+    write_recorder "$dir/exob.bat"
+}
+
+# Starts the program from the work folder and waits for its main window.
+start_program() {
+    (cd "$WORK" && exec "$1" 2>>"$WORK/program.err") &
+    PROGRAM_PID=$!
+    MAIN=$(wait_window '^CorVinta$') || {
+        kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window appeared"
+        echo "windows: $(xdotool search --name . 2>&1 | while read -r w; do xdotool getwindowname "$w"; xwininfo -id "$w" | grep "Map State"; done | tr '\n' '|')" >&2
+        fail "the main window did not appear"
+    }
+}
+
+# The id of the visible window whose name matches the expression exactly.
+wait_window() {
+    local pattern=$1 tries=${2:-100} id name
+    for ((i = 0; i < tries; i++)); do
+        for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+            if [[ $name =~ $pattern ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Clicks at a place in the window's client area.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.1
+}
+
+click_page() { click_at "$MAIN" $(($1 + PAGE_LEFT)) $(($2 + PAGE_TOP)); }
+
+show_tab() { click_at "$MAIN" "$1" "$TAB_ROW"; }
+
+# Replaces the text of the field at a page place with TEXT, typed as a person types.
+type_into() {
+    click_page "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    [ -n "$3" ] && xdotool type --delay 2 -- "$3"
+    sleep 0.05
+}
+
+# What a message box says, as its window publishes it.
+box_text() {
+    xprop -id "$1" -notype _CORVINTA_MESSAGE | sed -e 's/^_CORVINTA_MESSAGE = "//' -e 's/"$//'
+}
+
+# Waits for the box with this caption, checks its text, closes it with Return.
+answer_box() {
+    local caption=$1 expected=$2 id text
+    id=$(wait_window "^$caption\$") || fail "no box captioned '$caption'"
+    text=$(box_text "$id")
+    [ "$text" = "$expected" ] || fail "box '$caption' says '$text', expected '$expected'"
+    xdotool mousemove --window "$id" 10 10 key Return
+    poll 100 "! xdotool getwindowname $id >/dev/null 2>&1 || ! xwininfo -id $id | grep -q IsViewable" ||
+        fail "box '$caption' did not close on Return"
+}
+
+# The arguments a recording launcher received, one per line (NUL-separated in the file).
+recorded() { tr '\0' '\n' <"$1.args"; }
+
+# Checks that the launcher received exactly these arguments, byte for byte.
+expect_args() {
+    local launcher=$1
+    shift
+    [ -f "$launcher.args" ] || fail "$launcher did not run"
+    if ! cmp -s "$launcher.args" <(printf '%s\0' "$@"); then
+        fail "$launcher received: $(recorded "$launcher" | tr '\n' '|'); expected: $(printf '%s|' "$@")"
+    fi
+}
+
+# Saves a picture of a window (the main window by default) into the screenshot folder.
+shot() {
+    local name=$1 id=${2:-${MAIN:-}} geometry
+    [ -n "$id" ] || return 0
+    mkdir -p "$SHOTS_DIR"
+    geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
+    import -window root -crop "$geometry" "$SHOTS_DIR/$E2E_NAME-$name.png"
+}
+
+# Closes the main window with the window manager's close key, and checks the exit status.
+close_program() {
+    xdotool mousemove --window "$MAIN" 200 200 key alt+F4
+    local status=0
+    wait "$PROGRAM_PID" || status=$?
+    PROGRAM_PID=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+start_display

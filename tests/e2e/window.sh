@@ -1,0 +1,71 @@
+#!/bin/bash
+# The window as a person meets it: centred, fixed in size, its pages, a hint, INFO, closing.
+source "$(dirname "$0")/lib.sh"
+
+install_program "$WORK/app"
+# A stand-in for the desktop's viewer that records what it was asked to open.
+mkdir -p "$WORK/stand-ins"
+write_recorder "$WORK/stand-ins/xdg-open"
+export PATH="$WORK/stand-ins:$PATH"
+start_program "$WORK/app/corvinta"
+
+# Centred on the 1280 x 1024 screen, 497 x 400, and the window manager may not resize it.
+geometry=$(xwininfo -id "$MAIN")
+grep -q "Width: 497" <<<"$geometry" && grep -q "Height: 400" <<<"$geometry" ||
+    fail "window size: $geometry"
+grep -q "Absolute upper-left X:  391" <<<"$geometry" &&
+    grep -q "Absolute upper-left Y:  312" <<<"$geometry" || fail "not centred: $geometry"
+xdotool windowsize "$MAIN" 700 600
+sleep 0.2
+xwininfo -id "$MAIN" | grep -q "Width: 497" || fail "the window could be resized"
+actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
+grep -q MINIMIZE <<<"$actions" || fail "cannot be minimised: $actions"
+! grep -q MAXIMIZE <<<"$actions" || fail "can be maximised: $actions"
+xprop -id "$MAIN" WM_CLASS | grep -q '"corvinta", "Corvinta"' || fail "window class"
+xprop -id "$MAIN" WM_ICON_NAME | grep -q '"Corvinta"' || fail "icon name"
+
+# Each tab shows its page.
+shot about
+show_tab "$TAB_CRUNCHER" && shot cruncher
+show_tab "$TAB_PLACEHOLDER" && shot placeholder
+show_tab "$TAB_BASIC" && shot basic
+for page in about cruncher placeholder basic; do
+    [ -s "$SHOTS_DIR/window-$page.png" ] || fail "no screenshot of $page"
+done
+for pair in "about cruncher" "cruncher placeholder" "placeholder basic"; do
+    set -- $pair
+    differing=$(compare -metric AE "$SHOTS_DIR/window-$1.png" "$SHOTS_DIR/window-$2.png" null: 2>&1 || true)
+    [ "${differing%% *}" -gt 1000 ] || fail "the $2 page looks like the $1 page"
+done
+
+# Resting on sys shows its hint below the pointer; resting on noeffect shows none.
+region() { import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 120 + 14)) "$WORK/$1.png"; }
+show_tab "$TAB_CRUNCHER"
+xdotool mousemove --window "$MAIN" 300 250
+sleep 0.3
+region plain
+xdotool mousemove --window "$MAIN" $((PAGE_LEFT + 60)) $((PAGE_TOP + 128))
+sleep 1.6
+region hinted
+shot hint-on-sys
+changed=$(compare -metric AE "$WORK/plain.png" "$WORK/hinted.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 200 ] || fail "no hint appeared over sys"
+xdotool mousemove --window "$MAIN" 300 250
+sleep 0.3
+xdotool mousemove --window "$MAIN" $((PAGE_LEFT + 60)) $((PAGE_TOP + 176))
+sleep 1.6
+import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 168 + 14)) "$WORK/noeffect.png"
+xdotool mousemove --window "$MAIN" 300 250
+sleep 0.3
+import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 168 + 14)) "$WORK/noeffect-plain.png"
+changed=$(compare -metric AE "$WORK/noeffect.png" "$WORK/noeffect-plain.png" null: 2>&1 || true)
+[ "${changed%% *}" -lt 50 ] || fail "a hint appeared over noeffect"
+
+# INFO hands the documentation beside the program to the viewer; the window stays usable.
+click_at "$MAIN" 460 392
+poll 100 "[ -f '$WORK/stand-ins/xdg-open.args' ]" || fail "INFO started no viewer"
+expect_args "$WORK/stand-ins/xdg-open" "$WORK/app/corvinta.txt"
+show_tab "$TAB_BASIC"
+shot after-info
+close_program
+echo "PASS [$E2E_NAME]"
