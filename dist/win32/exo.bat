@@ -1,0 +1,14 @@
+@echo off
+rem Starts the cruncher exomizer.exe with the arguments unchanged and ends with its exit status.
+rem The tool is looked for beside this file first, then on PATH.
+setlocal
+set "tool=%~dp0exomizer.exe"
+if exist "%tool%" goto run
+set "tool="
+for %%T in (exomizer.exe) do set "tool=%%~$PATH:T"
+if defined tool goto run
+>&2 echo exo.bat: exomizer.exe was found neither beside this file nor on PATH; install it, or use "browse" on the cruncher page to point the exomizer path field at it.
+exit /b 9009
+:run
+"%tool%" %*
+exit /b %ERRORLEVEL%

@@ -1,0 +1,34 @@
+// What the Win32 backend keeps for each window and control behind the layer's opaque handle.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FormLayout.h"
+#include "WindowsApi.h"
+
+struct NativeControl {
+    HWND hwnd = nullptr;
+    ControlKind kind = ControlKind::Label;
+    NativeControl* window = nullptr;  // the form it stands in; nullptr for a form
+    // Where its children are created: the window they are children of, and where their places
+    // start in it. A group box lends its parent's window, so its children lie above it there.
+    HWND container = nullptr;
+    int originX = 0, originY = 0;
+    HFONT font = nullptr;
+    std::string caption;  // as given; an edit field's text lives in the control
+    std::function<void()> onClick;
+    std::vector<NativeControl*> pages;  // a page control's pages, in the order of their tabs
+
+    // A form's own state.
+    std::vector<std::unique_ptr<NativeControl>> owned;
+    std::vector<HWND> tabStops;
+    HWND tooltip = nullptr;
+    HWND lastFocus = nullptr;  // the control that had the focus when the form was left
+};
+
+// The backend's record of one of its windows, or nullptr for a window it did not create.
+NativeControl* nativeOf(HWND hwnd);
+void attachNative(HWND hwnd, NativeControl* native);

@@ -1,0 +1,9 @@
+// The screen's density relative to the design's 96 dpi, applied to every place, size and font.
+#pragma once
+
+// Pixels per inch of the screen, as the system reports it to a DPI-aware program.
+int screenDpi();
+// A length in the design's pixels, in screen pixels.
+int scaled(int designPixels);
+// A length in screen pixels, back in the design's pixels.
+int unscaled(int screenPixels);

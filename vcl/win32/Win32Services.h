@@ -1,0 +1,18 @@
+// The real platform services on Windows: MessageBoxA, GetOpenFileNameA, cmd.exe and notepad.
+#pragma once
+
+#include "Services.h"
+
+class Win32Services : public Services {
+  public:
+    int messageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    void ownerlessBox(const std::string& text, const std::string& caption) override;
+    RunStatus runCommand(const std::string& commandLine) override;
+    void openDocument(const std::string& path) override;
+    bool fileExists(const std::string& path) override;
+    std::string programPath() override;
+    std::string_view pathSeparators() const override { return "\\/"; }
+    std::string quoteForInterpreter(const std::string& name) const override;
+    bool chooseFile(std::string& chosen) override;
+    void endProcess(int status) override;
+};
