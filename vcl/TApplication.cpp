@@ -5,10 +5,10 @@
 #include "MessageFlags.h"
 #include "PlatformServices.h"
 
-namespace {
-TApplication theApplication;
-}
-TApplication* Application = &theApplication;
+// Never destroyed by the run time: a process that ends through exit() from inside a handler
+// must not tear down forms after the toolkit's own statics are gone. The normal way out
+// destroys the forms first (DestroyForms).
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr, "Application") {}
 

@@ -1,5 +1,6 @@
 #!/bin/bash
 # The cruncher page as a person uses it: what the launcher receives, and what the user is told.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 install_program "$WORK/app"

@@ -13,11 +13,8 @@ PROGRAM_PID=""
 PAGE_LEFT=4
 PAGE_TOP=24
 # Where each tab of the page control sits (its middle), in window pixels at 96 dpi.
-TAB_CRUNCHER=22
-TAB_PLACEHOLDER=59
-TAB_BASIC=116
-TAB_ABOUT=180
-TAB_ROW=10
+# shellcheck disable=SC2034 # used by the journeys that source this file
+declare -r TAB_CRUNCHER=22 TAB_PLACEHOLDER=59 TAB_BASIC=116 TAB_ABOUT=180 TAB_ROW=10
 
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&2
@@ -129,9 +126,10 @@ type_into() {
     sleep 0.05
 }
 
-# What a message box says, as its window publishes it.
+# What a message box says, as its window publishes it (xprop escapes \\ and \").
 box_text() {
-    xprop -id "$1" -notype _CORVINTA_MESSAGE | sed -e 's/^_CORVINTA_MESSAGE = "//' -e 's/"$//'
+    xprop -id "$1" -notype _CORVINTA_MESSAGE | sed -e 's/^_CORVINTA_MESSAGE = "//' -e 's/"$//' \
+        -e 's/\\\\/\x01/g' -e 's/\\"/"/g' -e 's/\x01/\\/g'
 }
 
 # Waits for the box with this caption, checks its text, closes it with Return.

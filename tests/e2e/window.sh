@@ -1,5 +1,6 @@
 #!/bin/bash
 # The window as a person meets it: centred, fixed in size, its pages, a hint, INFO, closing.
+# shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 install_program "$WORK/app"
@@ -11,10 +12,13 @@ start_program "$WORK/app/corvinta"
 
 # Centred on the 1280 x 1024 screen, 497 x 400, and the window manager may not resize it.
 geometry=$(xwininfo -id "$MAIN")
-grep -q "Width: 497" <<<"$geometry" && grep -q "Height: 400" <<<"$geometry" ||
+if ! grep -q "Width: 497" <<<"$geometry" || ! grep -q "Height: 400" <<<"$geometry"; then
     fail "window size: $geometry"
-grep -q "Absolute upper-left X:  391" <<<"$geometry" &&
-    grep -q "Absolute upper-left Y:  312" <<<"$geometry" || fail "not centred: $geometry"
+fi
+if ! grep -q "Absolute upper-left X:  391" <<<"$geometry" ||
+    ! grep -q "Absolute upper-left Y:  312" <<<"$geometry"; then
+    fail "not centred: $geometry"
+fi
 xdotool windowsize "$MAIN" 700 600
 sleep 0.2
 xwininfo -id "$MAIN" | grep -q "Width: 497" || fail "the window could be resized"
@@ -33,9 +37,10 @@ for page in about cruncher placeholder basic; do
     [ -s "$SHOTS_DIR/window-$page.png" ] || fail "no screenshot of $page"
 done
 for pair in "about cruncher" "cruncher placeholder" "placeholder basic"; do
-    set -- $pair
-    differing=$(compare -metric AE "$SHOTS_DIR/window-$1.png" "$SHOTS_DIR/window-$2.png" null: 2>&1 || true)
-    [ "${differing%% *}" -gt 1000 ] || fail "the $2 page looks like the $1 page"
+    first=${pair% *} second=${pair#* }
+    differing=$(compare -metric AE "$SHOTS_DIR/window-$first.png" \
+        "$SHOTS_DIR/window-$second.png" null: 2>&1 || true)
+    [ "${differing%% *}" -gt 1000 ] || fail "the $second page looks like the $first page"
 done
 
 # Resting on sys shows its hint below the pointer; resting on noeffect shows none.
