@@ -10,3 +10,5 @@ trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 ctest --test-dir build --output-on-failure -j2
 # A short bounded run of each fuzzer in its own clang build.
 scripts/fuzz.sh
+# The unit and window tests again, built with ASan and UBSan, on the same Xvfb.
+scripts/sanitize.sh
