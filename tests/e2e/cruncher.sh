@@ -30,6 +30,25 @@ answer_box x "$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -n -4 -r -lauto -m1024 -p5 -oout.prg game.prg
 
+# The preview leaves the window usable: a second click starts a further run inside the first.
+# The "finished" notice does not: a click on the window while it is open starts nothing.
+line="$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
+before=$(runs "$EXO")
+click_page 430 310
+wait_window '^x$' >/dev/null || fail "no preview"
+click_page 430 310
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll 100 '[ "$(count_windows "^x$")" -eq 2 ]' || fail "the window took no click behind the preview"
+answer_box x "$line"  # the inner run's preview, on top
+wait_window '^ok$' >/dev/null || fail "no notice after the inner run"
+click_page 430 310
+sleep 0.5
+[ "$(count_windows '^x$')" -eq 1 ] || fail "a click behind the modal notice started a run"
+answer_box ok "finished"
+answer_box x "$line"  # the outer run goes on
+answer_box ok "finished"
+[ "$(runs "$EXO")" -eq $((before + 2)) ] || fail "expected two more runs, saw $(runs "$EXO")"
+
 # A tool that fails: the error box with its status, and no "finished".
 echo 3 >"$EXO.status"
 click_page 430 310

@@ -52,8 +52,8 @@ poll() {
     return 1
 }
 
-# A recording launcher: writes its arguments NUL-separated to NAME.args, exits with the status
-# found in NAME.status (0 when absent).
+# A recording launcher: writes its arguments NUL-separated to NAME.args, adds a line to
+# NAME.runs, and exits with the status found in NAME.status (0 when absent).
 write_recorder() {
     local path=$1
     cat >"$path" <<'SCRIPT'
@@ -61,6 +61,7 @@ write_recorder() {
 out="$0.args"
 : >"$out"
 for argument in "$@"; do printf '%s\0' "$argument" >>"$out"; done
+echo run >>"$0.runs"
 status=0
 [ -f "$0.status" ] && status=$(cat "$0.status")
 exit "$status"
@@ -108,6 +109,12 @@ wait_window() {
 
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
+# How many visible windows have a name that matches the expression.
+count_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
+
+# How often a recording launcher has run.
+runs() { if [ -f "$1.runs" ]; then wc -l <"$1.runs"; else echo 0; fi; }
+
 # Clicks at a place in the window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
@@ -132,14 +139,23 @@ box_text() {
         -e 's/\\\\/\x01/g' -e 's/\\"/"/g' -e 's/\x01/\\/g'
 }
 
-# Waits for the box with this caption, checks its text, closes it with Return.
+# Waits for a box with this caption, clicks it (the one on top, where boxes overlap) to give it
+# the keyboard, checks its text and closes it with Return.
 answer_box() {
-    local caption=$1 expected=$2 id text
+    local caption=$1 expected=$2 id text before
     id=$(wait_window "^$caption\$") || fail "no box captioned '$caption'"
+    # shellcheck disable=SC2034 # read by the condition that poll evaluates
+    before=$(count_windows "^$caption\$")
+    xdotool mousemove --window "$id" 4 4 click 1
+    sleep 0.1
+    id=$(xdotool getwindowfocus)
+    [ "$(xdotool getwindowname "$id")" = "$caption" ] ||
+        fail "box '$caption' took no focus; '$(xdotool getwindowname "$id")' has it"
     text=$(box_text "$id")
     [ "$text" = "$expected" ] || fail "box '$caption' says '$text', expected '$expected'"
-    xdotool mousemove --window "$id" 10 10 key Return
-    poll 100 "! xdotool getwindowname $id >/dev/null 2>&1 || ! xwininfo -id $id | grep -q IsViewable" ||
+    xdotool key Return
+    # shellcheck disable=SC2016 # poll evaluates the condition itself
+    poll 100 '[ "$(count_windows "^$caption\$")" -lt "$before" ]' ||
         fail "box '$caption' did not close on Return"
 }
 
