@@ -1,0 +1,105 @@
+// The batch files that ship with the Windows program: they start the tool with the arguments
+// unchanged, return its exit status, and say so plainly when the tool is missing.
+#include <gtest/gtest.h>
+
+#include "ScratchFolder.h"
+#include "ShellQuote.h"
+#include "Win32Services.h"
+
+namespace {
+
+constexpr int kToolNotFound = 9009;
+
+class BatchFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        scratch.makeFolder("corvinta");
+        scratch.makeFolder("tools");
+        for (const char* launcher : {"exo.bat", "exob.bat"}) {
+            scratch.copyFromTests(launcher, std::string("corvinta\\") + launcher);
+        }
+        for (const char* tool : {"exomizer.exe", "exobasic.exe"}) {
+            scratch.copyFromTests("stub_tool.exe", std::string("tools\\") + tool);
+        }
+        originalPath = environment("PATH");
+        setEnvironment("PATH", scratch.path("tools") + ";" + originalPath);
+        setEnvironment("STUB_RECORD", scratch.path("arguments.bin"));
+        setEnvironment("STUB_STATUS", "0");
+    }
+
+    void TearDown() override {
+        setEnvironment("PATH", originalPath);
+        setEnvironment("STUB_RECORD", "");
+        setEnvironment("STUB_STATUS", "");
+    }
+
+    RunStatus run(const std::string& launcher, const std::string& arguments) {
+        const std::string line =
+            quoteForWindowsCmd(scratch.path("corvinta\\" + launcher)) + " " + arguments;
+        return services.runCommand(line + " 2>" + quoteForWindowsCmd(scratch.path("error.txt")));
+    }
+
+    std::vector<std::string> recorded() const { return splitAtNul(scratch.read("arguments.bin")); }
+
+    ScratchFolder scratch;
+    Win32Services services;
+    std::string originalPath;
+};
+
+TEST_F(BatchFiles, PassTheArgumentsUnchanged) {
+    struct Row {
+        const char* launcher;
+        const char* arguments;
+        std::vector<std::string> received;
+    };
+    const Row rows[] = {
+        {"exo.bat", "-ssys -oout.prg game.prg", {"-ssys", "-oout.prg", "game.prg"}},
+        {"exo.bat",
+         "-ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg",
+         {"-ssys", "-n", "-4", "-r", "-lauto", "-m1024", "-p5", "-oout.prg", "game.prg"}},
+        {"exo.bat",
+         R"(-s0x1001 -o"my out.prg" "my game.prg" "a&b.prg",0x801)",
+         {"-s0x1001", "-omy out.prg", "my game.prg", "a&b.prg,0x801"}},
+        {"exob.bat",
+         "-n10,10 -N  -p  -t  -r -4 -c prog.prg",
+         {"-n10,10", "-N", "-p", "-t", "-r", "-4", "-c", "prog.prg"}},
+        {"exob.bat", R"("C:\My Dir\prog one.prg" b=c;d)", {R"(C:\My Dir\prog one.prg)", "b=c;d"}},
+    };
+    for (const Row& row : rows) {
+        const RunStatus status = run(row.launcher, row.arguments);
+        EXPECT_TRUE(status.started && status.exitStatus == 0) << row.arguments;
+        EXPECT_EQ(recorded(), row.received) << row.launcher << " " << row.arguments;
+    }
+}
+
+TEST_F(BatchFiles, ReturnTheToolsExitStatus) {
+    for (const char* launcher : {"exo.bat", "exob.bat"}) {
+        for (const int status : {1, 3, 255}) {
+            setEnvironment("STUB_STATUS", std::to_string(status));
+            EXPECT_EQ(run(launcher, "game.prg").exitStatus, status) << launcher;
+        }
+    }
+}
+
+TEST_F(BatchFiles, SayOnOneLineWhenTheToolIsMissing) {
+    setEnvironment("PATH", originalPath);
+    const std::pair<const char*, const char*> rows[] = {{"exo.bat", "exomizer.exe"},
+                                                        {"exob.bat", "exobasic.exe"}};
+    for (const auto& [launcher, tool] : rows) {
+        EXPECT_EQ(run(launcher, "game.prg").exitStatus, kToolNotFound);
+        const std::string message = scratch.read("error.txt");
+        EXPECT_EQ(message.rfind(std::string(launcher) + ": " + tool + " was found neither", 0), 0u)
+            << message;
+        EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
+        EXPECT_TRUE(recorded().empty());
+    }
+}
+
+TEST_F(BatchFiles, PreferTheToolBesideThem) {
+    setEnvironment("PATH", originalPath);
+    scratch.copyFromTests("stub_tool.exe", "corvinta\\exomizer.exe");
+    EXPECT_EQ(run("exo.bat", "-ssys -oout.prg game.prg").exitStatus, 0);
+    EXPECT_EQ(recorded(), (std::vector<std::string>{"-ssys", "-oout.prg", "game.prg"}));
+}
+
+}  // namespace

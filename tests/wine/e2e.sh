@@ -1,0 +1,209 @@
+#!/bin/sh
+# The Windows program under wine in the display of DISPLAY, driven by xdotool as a user would:
+# it opens on the About page; the cruncher and BASIC journeys run a recording batch file placed
+# beside the program; a failing batch file gives the error box; a copy named Corvinta.exe
+# refuses to start. Screenshots of every page land in BUILD/screenshots.
+# Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE BUILD_DIR (the wine environment of prefix.sh set)
+set -eu
+readonly SKIPPED=77
+if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ] || ! command -v xdotool >/dev/null; then
+    echo "skipped: needs DISPLAY, the wine environment of tests/wine/prefix.sh, and xdotool"
+    exit "$SKIPPED"
+fi
+corvinta=$(realpath "$1")
+PROBE=$(realpath "$2")
+SHOTS=$(realpath "$3")/screenshots
+work=$(realpath "$3")/wine-e2e
+LOG=$work/wine.log
+rm -rf "$work" "$SHOTS" && mkdir -p "$work/app" "$work/renamed" "$SHOTS"
+# shellcheck source=tests/wine/lib.sh
+. "$(dirname "$0")/lib.sh"
+
+readonly MAIN_CAPTION=CorVinta
+readonly STAMP_PATTERN='^[0-9][0-9]:[0-9][0-9]:[0-9][0-9][A-Z][a-z][a-z] [ 1-3][0-9] [0-9][0-9][0-9][0-9]$'
+app=$work/app
+cp "$corvinta" "$app/corvinta.exe"
+app_dos=$(windows_path "$app")
+
+# A batch file that records the command line it was started with, and ends with STATUS.
+recording_batch() { # NAME STATUS
+    printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\nexit /b %s\r\n' "$1" "$2" >"$app/$1"
+}
+
+last_run() {
+    tail -n 1 "$app/ran.txt" | tr -d '\r'
+}
+
+program=
+stop_program() {
+    if [ -n "$program" ]; then
+        kill "$program" 2>/dev/null || true
+    fi
+}
+trap stop_program EXIT
+
+start() { # FOLDER EXE
+    (cd "$1" && exec wine "$2" >>"$LOG" 2>&1) &
+    program=$!
+}
+
+# Waits for the program to end and checks its exit status.
+expect_exit_status_0() {
+    status=0
+    wait "$program" || status=$?
+    program=
+    expect_equal "exit status" "$status" 0
+}
+
+main_window() {
+    field "$(wait_window "$MAIN_CAPTION")" 1
+}
+
+select_page() { # INDEX
+    tabs=$(probe controls "$main" | awk -F '\t' '$2 == "SysTabControl32" { print $1; exit }')
+    centre=$(probe tab "$tabs" "$1")
+    xdotool mousemove "$(field "$centre" 1)" "$(field "$centre" 2)" click 1
+    sleep 0.3
+    expect_equal "selected page" "$(field "$(probe controls "$main" | grep SysTabControl32)" 10)" \
+        "selected=$1"
+}
+
+type_into() { # LEFT TOP TEXT: the edit field at this place on the shown page
+    click_line "$(control_at "$main" Edit "$1" "$2")"
+    xdotool type --delay 20 "$3"
+}
+
+checked_at() { # LEFT TOP
+    field "$(control_at "$main" Button "$1" "$2")" 10
+}
+
+opens_on_the_about_page() {
+    main=$(main_window)
+    window=$(wait_window "$MAIN_CAPTION")
+    expect_equal "page at start" "$(field "$(probe controls "$main" | grep SysTabControl32)" 10)" selected=3
+    [ -n "$(control_with_text "$main" Static CORVINTA)" ] || fail "no banner on the About page"
+    stamp=$(probe controls "$main" | awk -F '\t' '$2 == "Static" && $3 == 360 && $4 == 368 { print $11 }')
+    printf '%s\n' "$stamp" | grep -Eq "$STAMP_PATTERN" || fail "build stamp \"$stamp\""
+    # Centred on the 1280 x 1024 screen, to the pixel that odd sizes allow.
+    off_x=$(($(field "$window" 7) - 640)) off_y=$(($(field "$window" 8) - 512))
+    if [ "${off_x#-}" -gt 1 ] || [ "${off_y#-}" -gt 1 ]; then
+        fail "not centred: off by $off_x, $off_y"
+    fi
+    screenshot "$MAIN_CAPTION" about
+}
+
+# From the tab row, Tab visits the cruncher page in its own order, then INFO, then the tab row.
+tab_key_follows_the_order() {
+    expected="8,16 8,56 8,80 16,120 144,120 400,300 408,16 16,168 408,80 408,56 16,144 16,192
+16,216 16,240 16,264 144,240 144,264 144,144 432,384 0,0 8,16"
+    for place in $expected; do
+        xdotool key Tab
+        focused=$(probe focus "$main")
+        expect_equal "focus after Tab" "$(field "$focused" 3),$(field "$focused" 4)" "$place"
+    done
+    xdotool key shift+Tab
+    focused=$(probe focus "$main")
+    expect_equal "focus after Shift+Tab" "$(field "$focused" 3),$(field "$focused" 4)" "0,0"
+}
+
+cruncher_journey() {
+    select_page 0
+    expect_equal "exomizer path" "$(field "$(control_at "$main" Edit 8 16)" 11)" "$app_dos\\exo.bat"
+    expect_equal "sys ticked" "$(checked_at 16 120)" checked
+    expect_equal "r unticked" "$(checked_at 16 192)" unchecked
+    expect_equal "sys value" "$(field "$(control_at "$main" Edit 144 120)" 11)" sys
+    screenshot "$MAIN_CAPTION" cruncher
+    tab_key_follows_the_order
+    type_into 8 56 game.prg
+    type_into 8 80 out.prg
+    recording_batch exo.bat 0
+    click_line "$(control_with_text "$main" Button Exomize)"
+    expect_equal "preview" "$(box_text x)" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
+    # The preview has no owner: the main window stays usable behind it.
+    expect_equal "main window during the preview" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 1
+    answer_box x
+    expect_equal "notice" "$(box_text ok)" finished
+    expect_equal "main window during the notice" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 0
+    expect_equal "what ran" "$(last_run)" "exo.bat -ssys -oout.prg game.prg"
+    answer_box ok
+}
+
+a_failing_tool_gives_the_error_box() {
+    recording_batch exo.bat 3
+    click_line "$(control_with_text "$main" Button Exomize)"
+    answer_box x
+    expect_equal "error" "$(box_text Error)" "The command failed with exit status 3."
+    screenshot Error error-box
+    answer_box Error
+}
+
+# Resting the pointer on a control shows its hint, if it has one, as a tooltip.
+tooltip_after_resting_on() { # LEFT TOP
+    click_line "$(control_at "$main" Edit 8 16)" # the pointer leaves any control first
+    box=$(control_at "$main" Button "$1" "$2")
+    xdotool mousemove "$(field "$box" 7)" "$(field "$box" 8)"
+    sleep 1.5
+    probe class tooltips_class32
+}
+
+hints_show_on_sys_and_r_only() {
+    [ -z "$(tooltip_after_resting_on 16 168)" ] || fail "noeffect shows a hint"
+    [ -n "$(tooltip_after_resting_on 16 192)" ] || fail "r shows no hint"
+    [ -n "$(tooltip_after_resting_on 16 120)" ] || fail "sys shows no hint"
+    window=$(wait_window "$MAIN_CAPTION")
+    # The tooltip stands outside the window: the picture is wider, from the screen itself.
+    import -window root -crop "600x$(($(field "$window" 6) + 40))+$(field "$window" 3)+$(field "$window" 4)" \
+        "$SHOTS/cruncher-hint.png"
+}
+
+placeholder_page() {
+    select_page 1
+    [ -n "$(control_with_text "$main" Static "will come later")" ] || fail "placeholder text"
+    screenshot "$MAIN_CAPTION" placeholder
+}
+
+basic_journey() {
+    select_page 2
+    expect_equal "exobasic path" "$(field "$(control_at "$main" Edit 8 16)" 11)" "$app_dos\\exob.bat"
+    expect_equal "renumber value" "$(field "$(control_with_text "$main" Edit 10,10)" 11)" "10,10"
+    screenshot "$MAIN_CAPTION" basic
+    type_into 8 56 prog.prg
+    click_line "$(control_at "$main" Button 16 224)" # b_r, inside its group box
+    expect_equal "b_r ticked" "$(checked_at 16 224)" checked
+    recording_batch exob.bat 0
+    click_line "$(control_with_text "$main" Button RUN)"
+    expect_equal "preview" "$(box_text x)" "$app_dos\\exob.bat -r prog.prg"
+    answer_box x
+    expect_equal "notice" "$(box_text ok)" finished
+    expect_equal "what ran" "$(last_run)" "exob.bat -r prog.prg"
+    answer_box ok
+}
+
+closing_ends_with_status_0() {
+    window=$(wait_window "$MAIN_CAPTION")
+    xdotool mousemove "$(field "$window" 7)" "$(($(field "$window" 4) + 8))" click 1 key alt+F4
+    expect_exit_status_0
+}
+
+a_renamed_copy_refuses_to_start() {
+    cp "$corvinta" "$work/renamed/Corvinta.exe"
+    start "$work/renamed" Corvinta.exe
+    caption="$(windows_path "$work/renamed")\\Corvinta.exe"
+    expect_equal "refusal" "$(box_text "$caption")" \
+        " executable must be renamed back to corvinta.exe in order to run!"
+    [ -z "$(probe find "$MAIN_CAPTION")" ] || fail "the main window showed"
+    screenshot "$caption" renamed-refusal
+    answer_box "$caption"
+    expect_exit_status_0
+}
+
+start "$app" corvinta.exe
+opens_on_the_about_page
+cruncher_journey
+a_failing_tool_gives_the_error_box
+hints_show_on_sys_and_r_only
+placeholder_page
+basic_journey
+closing_ends_with_status_0
+a_renamed_copy_refuses_to_start
+echo "The Windows program passed its end-to-end journeys; screenshots in $SHOTS"

@@ -1,0 +1,93 @@
+# shellcheck shell=sh
+# Shared steps of the end-to-end tests under wine: reading the screen through window_probe,
+# waiting for windows, answering boxes as a user would, and screenshots. Sourced by e2e.sh, which
+# sets PROBE (the probe program), SHOTS (the screenshot folder) and LOG (wine's messages).
+
+readonly POLL_SECONDS=0.1
+readonly POLL_TRIES=100 # 10 s
+
+fail() {
+    printf "FAIL: %s\n" "$*" >&2
+    import -window root "$SHOTS/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Runs the probe; its lines end in CR LF like every Windows console program's.
+probe() {
+    wine "$PROBE" "$@" 2>>"$LOG" | tr -d '\r'
+}
+
+# Field N (1-based) of a probe line: handle, class, left, top, width, height, centre x, centre y,
+# enabled, state, text.
+field() {
+    printf '%s\n' "$1" | cut -f "$2"
+}
+
+# Prints the probe line of the visible window with exactly this caption once there is one.
+wait_window() {
+    tries=0
+    while [ "$tries" -lt "$POLL_TRIES" ]; do
+        found=$(probe find "$1" | head -n 1)
+        if [ -n "$found" ]; then
+            printf '%s\n' "$found"
+            return 0
+        fi
+        sleep "$POLL_SECONDS"
+        tries=$((tries + 1))
+    done
+    fail "no window captioned \"$1\" appeared"
+}
+
+wait_gone() {
+    tries=0
+    while [ -n "$(probe find "$1")" ]; do
+        [ "$tries" -lt "$POLL_TRIES" ] || fail "the window \"$1\" stayed open"
+        sleep "$POLL_SECONDS"
+        tries=$((tries + 1))
+    done
+}
+
+# The probe line of the visible control of this class whose text (or place) matches.
+control_with_text() {
+    probe controls "$1" | awk -F '\t' -v class="$2" -v text="$3" \
+        '$2 == class && $11 == text { print; exit }'
+}
+
+control_at() {
+    probe controls "$1" | awk -F '\t' -v class="$2" -v left="$3" -v top="$4" \
+        '$2 == class && $3 == left && $4 == top { print; exit }'
+}
+
+click_line() {
+    xdotool mousemove "$(field "$1" 7)" "$(field "$1" 8)" click 1
+}
+
+# Keys go to the window under the pointer: a box's caption is clicked before Return.
+answer_box() {
+    box=$(wait_window "$1")
+    xdotool mousemove "$(field "$box" 7)" "$(($(field "$box" 4) + 8))" click 1
+    sleep 0.2
+    xdotool key Return
+    wait_gone "$1"
+}
+
+# The text of the box with this caption (its static text).
+box_text() {
+    box=$(wait_window "$1")
+    probe controls "$(field "$box" 1)" | awk -F '\t' '$2 == "Static" && $11 != "" { print $11 }'
+}
+
+expect_equal() {
+    [ "$2" = "$3" ] || fail "$1: expected \"$3\", got \"$2\""
+}
+
+screenshot() {
+    line=$(wait_window "$1")
+    geometry="$(field "$line" 5)x$(field "$line" 6)+$(field "$line" 3)+$(field "$line" 4)"
+    import -window root -crop "$geometry" "$SHOTS/$2.png"
+}
+
+# The Windows path that wine gives a folder of this machine.
+windows_path() {
+    winepath -w "$1" 2>>"$LOG" | tr -d '\r'
+}

@@ -1,0 +1,165 @@
+// Test helper: tells a test script what is on the Windows screen, as the system sees it, so that
+// the end-to-end tests can check captions, texts, ticks, the active page and the focus exactly.
+// Usage: window_probe find CAPTION            the window with exactly this caption, or nothing
+//        window_probe class NAME              the visible top-level windows of a window class
+//        window_probe controls HWND           every visible control within the window
+//        window_probe focus HWND              the control that has the focus in the window's thread
+//        window_probe tab HWND INDEX          the centre of a tab, in screen pixels
+// One line per window, fields separated by tabs.
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kUsageError = 2;
+
+// Asked by message: GetWindowTextA does not ask a window of another process, and an edit
+// field's text is not its window caption.
+std::string textOf(HWND hwnd) {
+    const auto length = static_cast<std::size_t>(SendMessageA(hwnd, WM_GETTEXTLENGTH, 0, 0));
+    std::vector<char> buffer(length + 1, '\0');
+    SendMessageA(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    return buffer.data();
+}
+
+std::string classOf(HWND hwnd) {
+    char name[256] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    return name;
+}
+
+// A window's place relative to its parent's client area (the screen for a top-level window).
+RECT placeOf(HWND hwnd) {
+    RECT place;
+    GetWindowRect(hwnd, &place);
+    HWND parent = GetAncestor(hwnd, GA_PARENT);
+    if (parent && parent != GetDesktopWindow()) {
+        MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&place), 2);
+    }
+    return place;
+}
+
+HWND parseHandle(const char* text) {
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(text, nullptr, 0)));
+}
+
+// The state that a test checks besides the text: a check box's tick, a tab control's tab.
+std::string stateOf(HWND hwnd) {
+    const std::string kind = classOf(hwnd);
+    const auto style = GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    if (kind == "Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX)) {
+        return SendMessageA(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+    }
+    if (kind == WC_TABCONTROLA) {
+        return "selected=" + std::to_string(SendMessageA(hwnd, TCM_GETCURSEL, 0, 0));
+    }
+    return "-";
+}
+
+// handle, class, left, top, width, height (relative to the parent), centre on the screen,
+// enabled, state, text
+void describe(HWND hwnd) {
+    const RECT place = placeOf(hwnd);
+    RECT screen;
+    GetWindowRect(hwnd, &screen);
+    std::printf("%#llx\t%s\t%ld\t%ld\t%ld\t%ld\t%ld\t%ld\t%d\t%s\t%s\n",
+                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(hwnd)),
+                classOf(hwnd).c_str(), place.left, place.top, place.right - place.left,
+                place.bottom - place.top, (screen.left + screen.right) / 2,
+                (screen.top + screen.bottom) / 2, IsWindowEnabled(hwnd) ? 1 : 0,
+                stateOf(hwnd).c_str(), textOf(hwnd).c_str());
+}
+
+int find(const char* caption) {
+    HWND hwnd = nullptr;
+    while ((hwnd = FindWindowExA(nullptr, hwnd, nullptr, caption)) != nullptr) {
+        if (IsWindowVisible(hwnd) && textOf(hwnd) == caption) {
+            describe(hwnd);
+        }
+    }
+    return 0;
+}
+
+int ofClass(const char* name) {
+    HWND hwnd = nullptr;
+    while ((hwnd = FindWindowExA(nullptr, hwnd, name, nullptr)) != nullptr) {
+        if (IsWindowVisible(hwnd)) {
+            describe(hwnd);
+        }
+    }
+    return 0;
+}
+
+BOOL CALLBACK printControl(HWND hwnd, LPARAM) {
+    if (IsWindowVisible(hwnd)) {
+        describe(hwnd);
+    }
+    return TRUE;
+}
+
+int controls(HWND window) {
+    EnumChildWindows(window, printControl, 0);
+    return 0;
+}
+
+int focus(HWND window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndFocus) {
+        describe(thread.hwndFocus);
+    }
+    return 0;
+}
+
+// The tab control fills a RECT in its own process: lend it memory there.
+int tabCentre(HWND tabs, int index) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(tabs, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ, FALSE, processId);
+    void* remote = process
+                       ? VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE)
+                       : nullptr;
+    RECT item{};
+    const bool got = remote &&
+                     SendMessageA(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(remote)) &&
+                     ReadProcessMemory(process, remote, &item, sizeof item, nullptr);
+    if (remote) {
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    if (process) {
+        CloseHandle(process);
+    }
+    POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(tabs, &centre);
+    std::printf("%ld\t%ld\n", centre.x, centre.y);
+    return got ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "find" && argc == 3) {
+        return find(argv[2]);
+    }
+    if (command == "class" && argc == 3) {
+        return ofClass(argv[2]);
+    }
+    if (command == "controls" && argc == 3) {
+        return controls(parseHandle(argv[2]));
+    }
+    if (command == "focus" && argc == 3) {
+        return focus(parseHandle(argv[2]));
+    }
+    if (command == "tab" && argc == 4) {
+        return tabCentre(parseHandle(argv[2]), std::atoi(argv[3]));
+    }
+    std::fprintf(stderr,
+                 "usage: window_probe find CAPTION | class NAME | controls HWND | focus HWND | tab "
+                 "HWND INDEX\n");
+    return kUsageError;
+}
