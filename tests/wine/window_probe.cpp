@@ -6,8 +6,9 @@
 //        window_probe focus HWND              the control that has the focus in the window's thread
 //        window_probe tab HWND INDEX          the centre of a tab, in screen pixels
 // One line per window, fields separated by tabs.
-#include <commctrl.h>
 #include <windows.h>
+// Needs the types of <windows.h>.
+#include <commctrl.h>
 
 #include <cstdint>
 #include <cstdio>
