@@ -1,11 +1,15 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test fuzz format clean
+.PHONY: run test windows fuzz format clean
 
 run:
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# The Windows program and its zip, cross-built into build-win32/.
+windows:
+	scripts/windows.sh
 
 # Each fuzzer for ten minutes; the corpus keeps growing in build-fuzz/ from one run to the next.
 fuzz:

@@ -12,3 +12,5 @@ ctest --test-dir build --output-on-failure -j2
 scripts/fuzz.sh
 # The unit and window tests again, built with ASan and UBSan, on the same Xvfb.
 scripts/sanitize.sh
+# The Windows program, cross-built, and its tests under wine on the same Xvfb.
+scripts/test-windows.sh
