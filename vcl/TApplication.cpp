@@ -4,6 +4,7 @@
 #include "Backend.h"
 #include "MessageFlags.h"
 #include "PlatformServices.h"
+#include "ProgramPath.h"
 
 // Never destroyed by the run time: a process that ends through exit() from inside a handler
 // must not tear down forms after the toolkit's own statics are gone. The normal way out
@@ -16,16 +17,24 @@ void TApplication::Initialize() {
     backend::openDisplay();
 }
 
+std::string TApplication::Title() const {
+    if (!title_.empty()) {
+        return title_;
+    }
+    Services& services = platformServices();
+    return fileNameStem(services.programPath(), services.pathSeparators());
+}
+
 void TApplication::Run() {
     if (!mainForm_) {
         return;
     }
-    backend::showMainWindow(mainForm_->Native(), title_);
+    backend::showMainWindow(mainForm_->Native(), Title());
     backend::runUntilClosed(mainForm_->Native());
 }
 
 void TApplication::ShowException(const Exception* error) {
-    MessageBox(error ? error->Message : std::string(), title_, MB_OK | MB_ICONERROR);
+    MessageBox(error ? error->Message : std::string(), Title(), MB_OK | MB_ICONERROR);
 }
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

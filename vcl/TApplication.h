@@ -14,7 +14,8 @@ class TApplication : public TComponent {
 
     // Connects to the display; throws Exception when there is none.
     void Initialize();
-    const std::string& Title() const { return title_; }
+    // Until a title is set, the application is named after its program file.
+    std::string Title() const;
     void SetTitle(const std::string& title) { title_ = title; }
 
     // Builds a form owned by the application; the first one becomes the main form. On failure
