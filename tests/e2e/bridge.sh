@@ -1,0 +1,33 @@
+#!/bin/bash
+# The cruncher page with the shipped launcher and a generation 3.x cruncher on PATH: the tool
+# receives the page's command in the form that generation understands.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+install_program "$WORK/app"
+cp "$E2E_ROOT/dist/exo.bat" "$WORK/app/exo.bat"  # the real launcher, not a recorder
+mkdir -p "$WORK/tools"
+cat >"$WORK/tools/exomizer" <<'TOOL'
+#!/bin/sh
+# A stand-in for a 3.x cruncher: asks for a mode word when started bare, else records.
+if [ $# -eq 0 ]; then
+    echo 'usage: exomizer level|mem|sfx|raw|desfx [option]... infile[,<address>]...'
+    exit 1
+fi
+: >"$0.args"
+for argument in "$@"; do printf '%s\0' "$argument" >>"$0.args"; done
+TOOL
+chmod 755 "$WORK/tools/exomizer"
+export PATH="$WORK/tools:$PATH"
+
+start_program "$WORK/app/corvinta"
+show_tab "$TAB_CRUNCHER"
+type_into 100 64 "game.prg"
+type_into 100 88 "out.prg"
+click_page 22 224  # c16
+click_page 430 310
+answer_box x "$WORK/app/exo.bat -ssys -4  -oout.prg game.prg"
+answer_box ok "finished"
+expect_args "$WORK/tools/exomizer" sfx sys -t4 -o out.prg game.prg
+close_program
+echo "PASS [$E2E_NAME]"
