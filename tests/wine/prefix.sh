@@ -16,6 +16,8 @@ registry_file() {
 }
 
 if [ ! -e "$ready" ]; then
+    # A server left from a half-made prefix would outlive its folder.
+    [ ! -d "$prefix" ] || wineserver -k 2>/dev/null || true
     rm -rf "$prefix"
     wineboot -i >/dev/null 2>&1
     # Restarted once: otherwise the first program with a window stalls for 10 s.
