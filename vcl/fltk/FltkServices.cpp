@@ -36,6 +36,7 @@ RunStatus FltkServices::runCommand(const std::string& commandLine) {
 
 void FltkServices::openDocument(const std::string& path) {
     const std::string command = "xdg-open " + quoteForPosixShell(path) + " >/dev/null 2>&1 &";
+    // The viewer runs on its own; how it fares with the file is the viewer's to report.
     [[maybe_unused]] const int started = std::system(command.c_str());
 }
 
@@ -65,16 +66,17 @@ std::string FltkServices::quoteForInterpreter(const std::string& name) const {
 // One chooser serves every button, so it remembers its folder from one use to the next. It
 // accepts a name that does not exist yet, so that an output file can be named.
 bool FltkServices::chooseFile(std::string& chosen) {
-    static Fl_File_Chooser chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
-    chooser.show();
-    while (chooser.shown()) {
+    // Kept for the whole process and never torn down by the run time's exit handlers.
+    static auto* chooser = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
+    chooser->show();
+    while (chooser->shown()) {
         Fl::wait();
     }
-    if (chooser.count() < 1 || !chooser.value()) {
+    if (chooser->count() < 1 || !chooser->value()) {
         return false;
     }
     char absolute[FL_PATH_MAX];
-    fl_filename_absolute(absolute, sizeof absolute, chooser.value());
+    fl_filename_absolute(absolute, sizeof absolute, chooser->value());
     chosen = absolute;
     return true;
 }
