@@ -137,6 +137,21 @@ a_failing_tool_gives_the_error_box() {
     answer_box Error
 }
 
+# The open dialog of "select out" takes a name that does not exist yet, and the field gets it
+# whole, in double quotes because of its space.
+a_new_output_name_is_chosen() {
+    click_line "$(control_with_text "$main" Button "select out")"
+    dialog=$(wait_window Open)
+    expect_equal "main window during the dialog" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 0
+    xdotool mousemove "$(field "$dialog" 7)" "$(($(field "$dialog" 4) + 8))" click 1
+    sleep 0.2
+    xdotool type --delay 20 "new out.prg"
+    xdotool key Return
+    wait_gone Open
+    expect_equal "chosen output" "$(field "$(control_at "$main" Edit 8 80)" 11)" \
+        "\"$app_dos\\new out.prg\""
+}
+
 # Resting the pointer on a control shows its hint, if it has one, as a tooltip.
 tooltip_after_resting_on() { # LEFT TOP
     click_line "$(control_at "$main" Edit 8 16)" # the pointer leaves any control first
@@ -201,6 +216,7 @@ start "$app" corvinta.exe
 opens_on_the_about_page
 cruncher_journey
 a_failing_tool_gives_the_error_box
+a_new_output_name_is_chosen
 hints_show_on_sys_and_r_only
 placeholder_page
 basic_journey

@@ -32,6 +32,9 @@ if [ ! -e "$ready" ]; then
 fi
 # A persistent server: without it every test program would start one of its own (2.5 s each).
 wineserver -p </dev/null >/dev/null 2>&1 || true
+# The first program of a server starts wine's background services, which keep its output open
+# for as long as they run: started here on /dev/null, they hold no test's output open.
+wine cmd /c exit </dev/null >/dev/null 2>&1
 
 echo "WINEPREFIX='$prefix' WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='"
 echo "export WINEPREFIX WINEARCH WINEDEBUG WINEDLLOVERRIDES"
