@@ -59,13 +59,16 @@ main_window() {
     field "$(wait_window "$MAIN_CAPTION")" 1
 }
 
+selected_page() {
+    field "$(probe controls "$main" | grep SysTabControl32)" 10
+}
+
 select_page() { # INDEX
     tabs=$(probe controls "$main" | awk -F '\t' '$2 == "SysTabControl32" { print $1; exit }')
     centre=$(probe tab "$tabs" "$1")
     xdotool mousemove "$(field "$centre" 1)" "$(field "$centre" 2)" click 1
     sleep 0.3
-    expect_equal "selected page" "$(field "$(probe controls "$main" | grep SysTabControl32)" 10)" \
-        "selected=$1"
+    expect_equal "selected page" "$(selected_page)" "selected=$1"
 }
 
 type_into() { # LEFT TOP TEXT: the edit field at this place on the shown page
@@ -80,7 +83,7 @@ checked_at() { # LEFT TOP
 opens_on_the_about_page() {
     main=$(main_window)
     window=$(wait_window "$MAIN_CAPTION")
-    expect_equal "page at start" "$(field "$(probe controls "$main" | grep SysTabControl32)" 10)" selected=3
+    expect_equal "page at start" "$(selected_page)" selected=3
     [ -n "$(control_with_text "$main" Static CORVINTA)" ] || fail "no banner on the About page"
     stamp=$(probe controls "$main" | awk -F '\t' '$2 == "Static" && $3 == 360 && $4 == 368 { print $11 }')
     printf '%s\n' "$stamp" | grep -Eq "$STAMP_PATTERN" || fail "build stamp \"$stamp\""
@@ -104,6 +107,11 @@ tab_key_follows_the_order() {
     xdotool key shift+Tab
     focused=$(probe focus "$main")
     expect_equal "focus after Shift+Tab" "$(field "$focused" 3),$(field "$focused" 4)" "0,0"
+    # Ctrl+Tab turns the pages forward, Ctrl+Shift+Tab back.
+    xdotool key ctrl+Tab
+    expect_equal "page after Ctrl+Tab" "$(selected_page)" selected=1
+    xdotool key ctrl+shift+Tab
+    expect_equal "page after Ctrl+Shift+Tab" "$(selected_page)" selected=0
 }
 
 cruncher_journey() {
