@@ -6,6 +6,7 @@
 #include "Backend.h"
 #include "Exception.h"
 #include "Fonts.h"
+#include "InputMethod.h"
 
 namespace {
 // The classic button-face grey that the window and its controls are painted in.
@@ -22,7 +23,7 @@ void openDisplay() {
     if (!display) {
         throw Exception("Cannot open the X display; corvinta needs a graphical desktop.");
     }
-    fl_open_display(display);
+    connectToolkit(display);
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);
     Fl::visible_focus(1);
     Fl_Tooltip::font(fontFor(kDialogFont));

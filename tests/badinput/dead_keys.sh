@@ -1,0 +1,38 @@
+#!/bin/bash
+# Letters made with dead keys and compose sequences reach the tool as typed, in a UTF-8 locale,
+# with the input method from XMODIFIERS and, when that server is not running, the locale's own.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+
+export LC_ALL=C.UTF-8
+install_program "$WORK/app"
+EXO="$WORK/app/exo.bat"
+# US international: ' and ^ are dead keys; xdotool maps Multi_key (compose) on a spare key.
+setxkbmap -layout us -variant intl || fail "cannot set a keyboard layout with dead keys"
+
+# Types the letters into the input field, runs, and checks what the launcher received.
+type_composed_letters() {
+    local expected=$1
+    shift
+    show_tab "$TAB_CRUNCHER"
+    type_into 100 88 "out.prg"
+    type_into 100 64 ""
+    xdotool key "$@"
+    sleep 0.1
+    click_page 430 310
+    answer_box x "$EXO -ssys -oout.prg $expected"
+    answer_box ok "finished"
+    expect_args "$EXO" -ssys -oout.prg "$expected"
+}
+
+# Latin-1 and beyond: acute, caron, acute on n, the euro sign and ae by compose.
+start_program "$WORK/app/corvinta"
+type_composed_letters "éčń€æ" dead_acute e dead_caron c dead_acute n \
+    Multi_key equal e Multi_key a e
+close_program
+
+# XMODIFIERS names an input method server that is not running: the compose table still works.
+XMODIFIERS=@im=not-running start_program "$WORK/app/corvinta"
+type_composed_letters "ôé" dead_circumflex o dead_acute e
+close_program
+echo "PASS [$E2E_NAME]"

@@ -1,0 +1,88 @@
+// FLTK opens its input method only while it connects to the display (and again when the pointer
+// enters a window without one). Connecting under an input method name that no server registers
+// makes that first opening fail at once; connecting again after the first frame, with the
+// user's modifiers, opens the real one.
+#include "InputMethod.h"
+
+// The hidden message window and the per-window record are FLTK internals.
+#define FL_INTERNALS 1
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include <clocale>
+
+// FLTK's input context: exported by the library on X11 but declared in none of its headers.
+extern XIC fl_xim_ic;
+
+namespace {
+
+// Names an input method server that does not exist: the opening fails without reading anything.
+constexpr const char* kNoInputMethodYet = "@im=corvinta-after-first-frame";
+// The user's choice, read from XMODIFIERS.
+constexpr const char* kUsersInputMethod = "";
+// The locale's own compose table, for when the server that XMODIFIERS names is not running.
+constexpr const char* kLocalInputMethod = "@im=none";
+
+// FLTK warns once when its input method cannot be opened; here that is on purpose.
+void ignoreWarning(const char*, ...) {}
+
+// The server has shown the window (its first Expose has come in), so its frame can be drawn.
+bool firstWindowExposed() {
+    const Fl_Window* window = Fl::first_window();
+    const Fl_X* native = window ? Fl_X::i(window) : nullptr;
+    return native && !native->wait_for_expose;
+}
+
+bool ownsSelection(Window window) {
+    const Atom clipboard = XInternAtom(fl_display, "CLIPBOARD", False);
+    return XGetSelectionOwner(fl_display, XA_PRIMARY) == window ||
+           XGetSelectionOwner(fl_display, clipboard) == window;
+}
+
+// Connecting again runs FLTK's input method set-up; it also makes a new hidden message window
+// and a new visual record, so the old ones are released (the window unless it holds a selection).
+void reconnectWith(const char* modifiers) {
+    XSetLocaleModifiers(modifiers);
+    XVisualInfo* oldVisual = fl_visual;
+    const Window oldMessageWindow = fl_message_window;
+    fl_open_display(fl_display);
+    XFree(oldVisual);
+    if (!ownsSelection(oldMessageWindow)) {
+        XDestroyWindow(fl_display, oldMessageWindow);
+    }
+}
+
+// Checks run before the loop draws, so the frame is drawn here first; then the slow part.
+void openInputMethodOnceDrawn(void*) {
+    if (!firstWindowExposed()) {
+        return;
+    }
+    Fl::remove_check(openInputMethodOnceDrawn);
+    Fl::flush();
+    reconnectWith(kUsersInputMethod);
+    if (!fl_xim_ic) {
+        reconnectWith(kLocalInputMethod);
+    }
+    if (fl_xim_ic) {
+        Fl::enable_im();  // binds it to the window, which may already hold the keyboard focus
+    }
+}
+
+}  // namespace
+
+void connectToolkit(Display* display) {
+    // Dead keys and compose sequences come from the locale's table, so the locale must be the
+    // user's; the numeric and other categories stay "C".
+    std::setlocale(LC_CTYPE, "");
+    if (!XSupportsLocale()) {
+        std::setlocale(LC_CTYPE, "C");
+    }
+    XSetLocaleModifiers(kNoInputMethodYet);
+    auto* const warning = Fl::warning;
+    Fl::warning = ignoreWarning;
+    fl_open_display(display);
+    Fl::warning = warning;
+    Fl::add_check(openInputMethodOnceDrawn);
+}
