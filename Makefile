@@ -1,5 +1,5 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test windows fuzz format clean
+.PHONY: run test windows fuzz bench format clean
 
 run:
 	scripts/run.sh
@@ -14,6 +14,10 @@ windows:
 # Each fuzzer for ten minutes; the corpus keeps growing in build-fuzz/ from one run to the next.
 fuzz:
 	scripts/fuzz.sh 600
+
+# Start-up time and memory against a bare Xlib window: medians of 20 starts each.
+bench:
+	bench/startup.sh
 
 format:
 	find app ui commands vcl tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
