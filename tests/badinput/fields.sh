@@ -1,0 +1,94 @@
+#!/bin/bash
+# Bad input in the fields, end to end: a pasted field of 100,000 characters, control characters,
+# an option value with a line break, and a file name that is not UTF-8 picked in the dialog.
+# Each row checks what the user is shown and that nothing ran beyond what the preview showed.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+
+install_program "$WORK/app"
+EXO="$WORK/app/exo.bat"
+readonly EDIT_INPUTS_X=100 EDIT_INPUTS_Y=64 EDIT_OUTPUT_Y=88 EDIT_SYS_X=144 EDIT_SYS_Y=120
+readonly RUN_X=430 RUN_Y=310
+
+# What a message box says, byte for byte, also where the text is not UTF-8 (xprop would escape
+# it): the property read as a list of byte values.
+box_bytes() {
+    local byte
+    xprop -id "$1" -f _CORVINTA_MESSAGE 8c _CORVINTA_MESSAGE | sed 's/^[^=]*= //' | tr ',' '\n' |
+        while read -r byte; do printf '%b' "\\0$(printf %o "$byte")"; done
+}
+
+# Replaces a field's text with TEXT through the clipboard, as a person pastes.
+paste_into() {
+    click_page "$1" "$2"
+    printf '%s' "$3" | xclip -selection clipboard 2>/dev/null
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+    sleep 0.2
+}
+
+start_program "$WORK/app/corvinta"
+show_tab "$TAB_CRUNCHER"
+paste_into "$EDIT_INPUTS_X" "$EDIT_OUTPUT_Y" "out.prg"
+
+# 100,000 characters pasted: the line is refused with its length, and the launcher never runs.
+long=$(head -c 100000 /dev/zero | tr '\0' 'a')
+paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "$long"
+click_page "$RUN_X" "$RUN_Y"
+line_start="$EXO -ssys -oout.prg "
+length=$((${#line_start} + ${#long}))
+answer_box Error "The command is $length bytes long; the limit is 1023. Nothing was run."
+window_gone '^x$' || fail "a preview was shown for a line that is too long"
+[ "$(runs "$EXO")" -eq 0 ] || fail "the launcher ran for a line that is too long"
+
+# Control characters pasted: shown in the preview, and they reach the tool inside one argument.
+controls=$'a\x01b\x1bc\x7fd'
+paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "$controls"
+click_page "$RUN_X" "$RUN_Y"
+id=$(wait_window '^x$') || fail "no preview for control characters"
+[[ $(box_text "$id") == "$EXO -ssys -oout.prg a"* ]] || fail "preview: $(box_text "$id")"
+answer_box x "$(box_text "$id")"
+answer_box ok "finished"
+expect_args "$EXO" -ssys -oout.prg "$controls"
+
+# A line break pasted into an option value: whatever runs is what the preview showed. If the
+# field keeps the break, the shell reads a second command, and the preview shows it too.
+marker="$WORK/second-line-ran"
+paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "game.prg"
+paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" $'sys\ntouch '"$marker #"
+click_page "$RUN_X" "$RUN_Y"
+id=$(wait_window '^x$') || fail "no preview for a value with a line break"
+preview=$(box_text "$id")
+shot line-break "$id"
+answer_box x "$preview"
+if [[ $preview == *"touch $marker"* ]]; then
+    answer_box ok "finished"
+    [ -e "$marker" ] || fail "the second line that the preview showed did not run"
+    expect_args "$EXO" -ssys
+else
+    [ ! -e "$marker" ] || fail "a line that the preview did not show ran"
+fi
+paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" "sys"
+
+# A file name that is not UTF-8, picked from the dialog's list: the tool gets the bytes as they
+# are on disk, quoted into one argument.
+mkdir -p "$WORK/data"
+latin1_name="$WORK/data/caf"$'\xe9'".prg"
+touch "$latin1_name"
+type_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" ""
+click_page 440 "$EDIT_INPUTS_Y"  # add input
+dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
+click_at "$dialog" 300 322
+printf '%s' "$WORK/data/" | xclip -selection clipboard 2>/dev/null
+xdotool key --clearmodifiers ctrl+a ctrl+v Return
+sleep 0.3
+click_at "$dialog" 40 73  # the list: "../", then the one file
+click_at "$dialog" 340 357  # OK
+poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
+click_page "$RUN_X" "$RUN_Y"
+id=$(wait_window '^x$') || fail "no preview for a name that is not UTF-8"
+[ "$(box_bytes "$id")" = "$EXO -ssys -oout.prg  '$latin1_name'" ] || fail "preview: $(box_text "$id")"
+xdotool mousemove --window "$id" 4 4 click 1 key Return
+answer_box ok "finished"
+expect_args "$EXO" -ssys -oout.prg "$latin1_name"
+close_program
+echo "PASS [$E2E_NAME]"
