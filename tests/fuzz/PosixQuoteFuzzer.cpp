@@ -30,8 +30,14 @@ void checkThroughRealShell(const std::string& name, const std::string& quoted) {
     if (calls++ % kShellSampleEvery != 0) {
         return;
     }
-    require(argumentsThroughShell(quoted) == std::vector<std::string>{name},
-            "/bin/sh reads the quoted name as one argument equal to it", quoted);
+    const auto arguments = argumentsThroughShell(quoted);
+    std::string received = arguments ? std::to_string(arguments->size()) + " arguments:" : "no run";
+    for (const std::string& argument : arguments.value_or(std::vector<std::string>{})) {
+        received += " [" + argument + "]";
+    }
+    require(arguments == std::vector<std::string>{name},
+            "/bin/sh reads the quoted name as one argument equal to it",
+            "quoted: " + quoted + "\nreceived " + received);
 }
 
 }  // namespace

@@ -1,11 +1,28 @@
 // Feeds "RECORDER <words>" to /bin/sh, as system() does, and reads back what the recorder got.
 #include "ShellSample.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "ShellQuote.h"
 
 namespace {
+
+// Reads to the end, carrying on after a signal: libFuzzer's timer interrupts reads now and then.
+std::string readAll(FILE* pipe) {
+    std::string output;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(fileno(pipe), buffer, sizeof buffer);
+        if (got > 0) {
+            output.append(buffer, static_cast<std::size_t>(got));
+        } else if (got == 0 || errno != EINTR) {
+            return output;
+        }
+    }
+}
 
 // The recorder writes every argument followed by a NUL byte.
 std::vector<std::string> splitAtNul(const std::string& output) {
@@ -25,11 +42,7 @@ std::optional<std::vector<std::string>> argumentsThroughShell(const std::string&
     if (pipe == nullptr) {
         return std::nullopt;
     }
-    std::string output;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, got);
-    }
+    const std::string output = readAll(pipe);
     if (pclose(pipe) != 0) {
         return std::nullopt;
     }
