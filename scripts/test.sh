@@ -3,8 +3,9 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
-# The memory check journey runs under valgrind; the fuzzers need clang's libFuzzer.
-scripts/need-packages.sh valgrind clang libclang-rt-14-dev
+# The memory check journey runs under valgrind, the dead-key journey sets a keyboard layout, and
+# the fuzzers need clang's libFuzzer.
+scripts/need-packages.sh valgrind x11-xkb-utils clang libclang-rt-14-dev
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON >/dev/null
 cmake --build build
 eval "$(scripts/xvfb.sh)"
