@@ -50,23 +50,18 @@ answer_box x "$(box_text "$id")"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -oout.prg "$controls"
 
-# A line break pasted into an option value: whatever runs is what the preview showed. If the
-# field keeps the break, the shell reads a second command, and the preview shows it too.
+# A line break pasted into an option value: the field keeps the first line only, as a one-line
+# field does, so no second command can reach the shell.
 marker="$WORK/second-line-ran"
 paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "game.prg"
 paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" $'sys\ntouch '"$marker #"
 click_page "$RUN_X" "$RUN_Y"
 id=$(wait_window '^x$') || fail "no preview for a value with a line break"
-preview=$(box_text "$id")
 shot line-break "$id"
-answer_box x "$preview"
-if [[ $preview == *"touch $marker"* ]]; then
-    answer_box ok "finished"
-    [ -e "$marker" ] || fail "the second line that the preview showed did not run"
-    expect_args "$EXO" -ssys
-else
-    [ ! -e "$marker" ] || fail "a line that the preview did not show ran"
-fi
+answer_box x "$EXO -ssys -oout.prg game.prg"
+answer_box ok "finished"
+expect_args "$EXO" -ssys -oout.prg game.prg
+[ ! -e "$marker" ] || fail "a pasted second line ran"
 paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" "sys"
 
 # A file name that is not UTF-8, picked from the dialog's list: the tool gets the bytes as they

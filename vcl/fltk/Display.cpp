@@ -25,7 +25,6 @@ void openDisplay() {
     }
     connectToolkit(display);
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);
-    Fl::visible_focus(1);
     Fl_Tooltip::font(fontFor(kDialogFont));
     Fl_Tooltip::size(fontSizeFor(kDialogFont));
 }

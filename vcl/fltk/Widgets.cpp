@@ -1,6 +1,5 @@
 // Creates the toolkit widgets for a form's rows and reads and writes their state.
 #include <FL/Fl.H>
-#include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Input.H>
@@ -18,6 +17,7 @@
 #include "PageTabs.h"
 #include "PlainLabel.h"
 #include "Scale.h"
+#include "SingleLineInput.h"
 #include "TabOrder.h"
 
 namespace {
@@ -49,9 +49,9 @@ Fl_Widget* makeWidget(const ControlRow& row, int x, int y, int w, int h) {
         case ControlKind::GroupBox:
             return new GroupFrame(x, y, w, h);
         case ControlKind::Label:
-            return new Fl_Box(x, y, w, h);
+            return new PlainLabel(x, y, w, h);
         case ControlKind::Edit:
-            return new Fl_Input(x, y, w, h);
+            return new SingleLineInput(x, y, w, h);
         case ControlKind::CheckBox:
             return new ClippedCheckButton(x, y, w, h);
         case ControlKind::Button:
