@@ -11,22 +11,5 @@ run) wanted=$run_packages ;;
 test) wanted="$run_packages $test_packages" ;;
 *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
-
-missing=""
-for package in $wanted; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-        missing="$missing $package"
-done
-[ -z "$missing" ] && exit 0
-
-echo "Installing:$missing"
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=""
-elif command -v sudo >/dev/null 2>&1; then
-    sudo="sudo"
-else
-    echo "These Debian packages are missing:$missing; install them as root." >&2
-    exit 1
-fi
 # shellcheck disable=SC2086 # the package list is meant to split into words
-$sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+exec "$(dirname "$0")/need-packages.sh" $wanted

@@ -7,21 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 readonly BUILD=build-win32
 
-install_missing() {
-    missing=""
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-            missing="$missing $package"
-    done
-    [ -z "$missing" ] && return 0
-    echo "Installing:$missing"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    # shellcheck disable=SC2086 # the package list is meant to split into words
-    $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
-}
-
-install_missing wine wine64 xvfb xdotool x11-utils imagemagick
+scripts/need-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick
 scripts/windows.sh --tests
 
 cleanup() {

@@ -7,25 +7,10 @@ cd "$(dirname "$0")/.."
 readonly BUILD=build-win32
 readonly PACKAGE=corvinta-win32
 
-# Installs the Debian packages named that are missing (as root, or through sudo).
-install_missing() {
-    missing=""
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
-            missing="$missing $package"
-    done
-    [ -z "$missing" ] && return 0
-    echo "Installing:$missing"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    # shellcheck disable=SC2086 # the package list is meant to split into words
-    $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
-}
-
 tests=OFF
 [ "${1:-}" = "--tests" ] && tests=ON
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix imagemagick
-[ "$tests" = OFF ] || install_missing googletest
+scripts/need-packages.sh cmake ninja-build g++-mingw-w64-x86-64-posix imagemagick
+[ "$tests" = OFF ] || scripts/need-packages.sh googletest
 toolchain=""
 [ -f "$BUILD/CMakeCache.txt" ] || toolchain=-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 cmake -S . -B "$BUILD" -G Ninja $toolchain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
