@@ -5,21 +5,9 @@
 #include <string_view>
 
 #include "CommandLimit.h"
+#include "FlagAppender.h"
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
-
-namespace {
-
-// A ticked box adds its flag and, for renumbering, the text of its value field.
-void appendIfTicked(std::string& line, bool ticked, std::string_view flag,
-                    std::string_view value = {}) {
-    if (ticked) {
-        line += flag;
-        line += value;
-    }
-}
-
-}  // namespace
 
 CommandResult buildBasicCommand(const BasicFields& fields) {
     if (fields.toolPath.empty() || fields.inputList.empty()) {

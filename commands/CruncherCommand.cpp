@@ -5,20 +5,12 @@
 #include <string_view>
 
 #include "CommandLimit.h"
+#include "FlagAppender.h"
 
 const char* const kCruncherMissingFieldMessage =
     "check Executable path or input file(s) or output file ";
 
 namespace {
-
-// A ticked box adds its flag and, for an option with a value field, the field's text.
-void appendIfTicked(std::string& line, bool ticked, std::string_view flag,
-                    std::string_view value = {}) {
-    if (ticked) {
-        line += flag;
-        line += value;
-    }
-}
 
 bool anyRequiredFieldEmpty(const CruncherFields& fields) {
     return fields.toolPath.empty() || fields.inputList.empty() || fields.output.empty();

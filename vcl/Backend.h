@@ -21,6 +21,7 @@ bool displayOpen();
 
 NativeControl* createWindow(const FormSpec& form);
 // `parent` is the window, a page or a group box; places are relative to the parent's client area.
+// `font` is the control's own, already resolved against the window's.
 NativeControl* createControl(const ControlRow& row, NativeControl* parent, const FontSpec& font);
 void destroyWindow(NativeControl* window);
 

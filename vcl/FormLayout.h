@@ -14,6 +14,9 @@ struct FontSpec {
 
 constexpr int kNoTabStop = -1;
 
+// A control's own font: the window's, with what its row sets in place of the window's values.
+FontSpec resolveFont(const FontSpec& own, const FontSpec& window);
+
 struct ControlRow {
     ControlKind kind;
     const char* name;

@@ -54,8 +54,8 @@ void TForm::createControls() {
 }
 
 TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
-    NativeControl* native =
-        backend::createControl(row, parent ? parent->Native() : window_, spec_.font);
+    NativeControl* native = backend::createControl(row, parent ? parent->Native() : window_,
+                                                   resolveFont(row.font, spec_.font));
     switch (row.kind) {
         case ControlKind::PageControl:
             return new TPageControl(this, row, parent, native);

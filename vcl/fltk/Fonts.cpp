@@ -28,15 +28,3 @@ Fl_Font fontFor(const FontSpec& font) {
 Fl_Fontsize fontSizeFor(const FontSpec& font) {
     return scaled(font.height);
 }
-
-FontSpec resolveFont(const FontSpec& own, const FontSpec& window) {
-    FontSpec resolved = window;
-    if (own.face) {
-        resolved.face = own.face;
-    }
-    if (own.height) {
-        resolved.height = own.height;
-    }
-    resolved.bold = own.bold;
-    return resolved;
-}

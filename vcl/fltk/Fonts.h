@@ -11,5 +11,3 @@ constexpr FontSpec kDialogFont{nullptr, 11, false};
 // The FLTK font for a face and weight; faces absent here fall back to Liberation Sans.
 Fl_Font fontFor(const FontSpec& font);
 Fl_Fontsize fontSizeFor(const FontSpec& font);
-// The window's own font: what every control uses unless its row says otherwise.
-FontSpec resolveFont(const FontSpec& own, const FontSpec& window);

@@ -121,8 +121,7 @@ NativeControl* createWindow(const FormSpec& form) {
     return window;
 }
 
-NativeControl* createControl(const ControlRow& row, NativeControl* parent,
-                             const FontSpec& windowFont) {
+NativeControl* createControl(const ControlRow& row, NativeControl* parent, const FontSpec& font) {
     auto* native = new NativeControl;
     native->kind = row.kind;
     const int x = parent->clientLeft + scaled(row.left);
@@ -137,7 +136,7 @@ NativeControl* createControl(const ControlRow& row, NativeControl* parent,
     if (row.kind == ControlKind::TabSheet) {
         placePage(native, parent);
     }
-    applyFont(native->widget, resolveFont(row.font, windowFont));
+    applyFont(native->widget, font);
     configure(native, row);
     native->window = parent->window ? parent->window : parent;
     native->window->owned.emplace_back(native);

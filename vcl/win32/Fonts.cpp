@@ -39,15 +39,3 @@ HFONT fontFor(const FontSpec& font) {
     madeFonts().push_back({face, font.height, font.bold, handle});
     return handle;
 }
-
-FontSpec resolveFont(const FontSpec& own, const FontSpec& window) {
-    FontSpec resolved = window;
-    if (own.face) {
-        resolved.face = own.face;
-    }
-    if (own.height) {
-        resolved.height = own.height;
-    }
-    resolved.bold = own.bold;
-    return resolved;
-}

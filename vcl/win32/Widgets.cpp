@@ -122,8 +122,7 @@ NativeControl* createWindow(const FormSpec& form) {
     return window;
 }
 
-NativeControl* createControl(const ControlRow& row, NativeControl* parent,
-                             const FontSpec& windowFont) {
+NativeControl* createControl(const ControlRow& row, NativeControl* parent, const FontSpec& font) {
     auto* native = new NativeControl;
     native->kind = row.kind;
     native->window = parent->window ? parent->window : parent;
@@ -135,7 +134,7 @@ NativeControl* createControl(const ControlRow& row, NativeControl* parent,
     }
     attachNative(native->hwnd, native);
     SetWindowPos(native->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    native->font = fontFor(resolveFont(row.font, windowFont));
+    native->font = fontFor(font);
     SendMessageA(native->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native->font), FALSE);
     configure(native, row);
     return native;
