@@ -18,5 +18,4 @@ struct NativeControl {
     std::string caption;                // the caption as given, before the toolkit's escaping
     std::function<void()> onClick;
     std::vector<std::unique_ptr<NativeControl>> owned;  // a window's controls
-    std::vector<Fl_Widget*> tabStops;                   // a window's Tab order
 };
