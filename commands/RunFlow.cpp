@@ -2,6 +2,7 @@
 #include "RunFlow.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -39,6 +40,17 @@ unsigned refusalFlags(Refusal reason) {
     return reason == Refusal::tooLong ? (box::Ok | box::IconError) : box::Ok;
 }
 
+// A negative status is a Windows exception code (0xC0000005 for an access violation), which
+// reads in hexadecimal; POSIX statuses are never negative.
+std::string statusText(int exitStatus) {
+    if (exitStatus >= 0) {
+        return std::to_string(exitStatus);
+    }
+    char hex[sizeof "0x12345678"];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(exitStatus));
+    return hex;
+}
+
 }  // namespace
 
 std::string describeRunFailure(const RunStatus& status) {
@@ -48,7 +60,7 @@ std::string describeRunFailure(const RunStatus& status) {
     if (!status.started) {
         return kNotStartedText;
     }
-    std::string text = "The command failed with exit status " + std::to_string(status.exitStatus);
+    std::string text = "The command failed with exit status " + statusText(status.exitStatus);
     if (status.signal != 0) {
         text += " (" + describeSignal(status.signal) + ")";
     }

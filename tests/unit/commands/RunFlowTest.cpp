@@ -65,6 +65,7 @@ TEST(DescribeRunFailure, NamesSignalsFromTheTable) {
         {{true, 159, 31}, "The command failed with exit status 159 (signal 31, SIGSYS)."},
         {{true, 160, 32}, "The command failed with exit status 160 (signal 32)."},
         {{true, 0, 6}, "The command failed with exit status 0 (signal 6, SIGABRT)."},
+        {{true, -1073741819, 0}, "The command failed with exit status 0xC0000005."},
         {{false, 0, 0}, "The command interpreter could not be started."},
     };
     for (const FailureTextCase& row : cases) {
