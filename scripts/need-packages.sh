@@ -20,4 +20,6 @@ else
     exit 1
 fi
 # shellcheck disable=SC2086 # the package list is meant to split into words
-$sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+# Waits for another installer that holds the lock rather than failing at once.
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq $missing
