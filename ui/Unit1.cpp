@@ -20,8 +20,7 @@ const char* const kDocumentationMissing =
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
     OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
-    bindControls();
-    bindHandlers();
+    BindLayout();
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -1,4 +1,4 @@
-// The main window: its controls, as laid out in its layout table, and its event handlers.
+// The main window: its controls, as laid out and bound in its layout table, and its handlers.
 #pragma once
 
 #include "Vcl.h"
@@ -8,30 +8,33 @@ class TForm1 : public TForm {
     explicit TForm1(TComponent* Owner);
 
     // Controls of the window itself.
-    TPageControl* PageControl1;
-    TLabel *Label3, *Label6, *Label8;
-    TButton* helpbtn;
-    TOpenDialog* OpenDialog1;
+    TPageControl* PageControl1 = nullptr;
+    TLabel *Label3 = nullptr, *Label6 = nullptr, *Label8 = nullptr;
+    TButton* helpbtn = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
     // The cruncher page.
-    TTabSheet* TabSheet1;
-    TLabel *Label1, *Label2;
-    TGroupBox* GroupBox1;
-    TEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
-    TCheckBox *sys, *l, *noeffect, *r, *c16, *m, *p;
-    TButton *Button1, *br_exo, *br_out, *br_addf;
+    TTabSheet* TabSheet1 = nullptr;
+    TLabel *Label1 = nullptr, *Label2 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+          *Edit6 = nullptr, *Edit7 = nullptr;
+    TCheckBox *sys = nullptr, *l = nullptr, *noeffect = nullptr, *r = nullptr, *c16 = nullptr,
+              *m = nullptr, *p = nullptr;
+    TButton *Button1 = nullptr, *br_exo = nullptr, *br_out = nullptr, *br_addf = nullptr;
     // The placeholder page.
-    TTabSheet* TabSheet2;
-    TLabel* Label4;
+    TTabSheet* TabSheet2 = nullptr;
+    TLabel* Label4 = nullptr;
     // The BASIC page.
-    TTabSheet* TabSheet3;
-    TLabel *Label5, *Label7;
-    TGroupBox* GroupBox2;
-    TEdit *Edit8, *Edit9, *Edit10;
-    TCheckBox *b_n, *b_nn, *b_p, *b_t, *b_t4, *b_c, *b_r;
-    TButton *Button2, *Button3, *basic_exomize;
+    TTabSheet* TabSheet3 = nullptr;
+    TLabel *Label5 = nullptr, *Label7 = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TEdit *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
+    TCheckBox *b_n = nullptr, *b_nn = nullptr, *b_p = nullptr, *b_t = nullptr, *b_t4 = nullptr,
+              *b_c = nullptr, *b_r = nullptr;
+    TButton *Button2 = nullptr, *Button3 = nullptr, *basic_exomize = nullptr;
     // The About page.
-    TTabSheet* TabSheet4;
-    TLabel *Label10, *Label11, *Label12;
+    TTabSheet* TabSheet4 = nullptr;
+    TLabel *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr;
 
     void Button1Click(TObject* Sender);
     void br_exoClick(TObject* Sender);
@@ -44,8 +47,6 @@ class TForm1 : public TForm {
     void helpbtnClick(TObject* Sender);
 
   private:
-    void bindControls();
-    void bindHandlers();
     enum class ChooserEffect { Replace, Append };
     void chooseFileInto(TEdit* target, ChooserEffect effect, const char* errorMessage);
 };

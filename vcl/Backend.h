@@ -41,6 +41,8 @@ void setClickHandler(NativeControl* control, std::function<void()> handler);
 // The controls that the Tab key visits, in order; those on hidden pages are skipped.
 void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops);
 
+// The title that names the program's windows to the desktop (class, icon name).
+void setApplicationTitle(const std::string& title);
 void showMainWindow(NativeControl* window, const std::string& applicationTitle);
 // Runs the message loop until the window is closed.
 void runUntilClosed(NativeControl* window);

@@ -14,19 +14,30 @@ struct FontSpec {
 
 constexpr int kNoTabStop = -1;
 
+class TComponent;
+// Puts the control made from a row into the form's member that the row names, and returns that
+// member's address; nullptr when the control is not of the member's type. Made by
+// bindTo<&Form::Member> (FormBinding.h).
+using MemberBinding = const void* (*)(TComponent& form, TComponent& control);
+// Connects a control's event (or, on the form's row, the form's OnCreate) to the form's handler;
+// false when the control has no such event. Made by onClick<> and onCreate<> (FormBinding.h).
+using HandlerBinding = bool (*)(TComponent& form, TComponent& control);
+
 // A control's own font: the window's, with what its row sets in place of the window's values.
 FontSpec resolveFont(const FontSpec& own, const FontSpec& window);
 
 struct ControlRow {
     ControlKind kind;
     const char* name;
-    const char* parent;  // nullptr: the window itself
+    MemberBinding member;  // the form's member that holds the control
+    const char* parent;    // nullptr: the window itself
     int left, top, width, height;
     const char* caption;  // the caption, or an edit field's text
     int tabOrder = kNoTabStop;
     bool checked = false;
     const char* hint = nullptr;  // shown as a tooltip when set
     FontSpec font = {};
+    HandlerBinding handler = nullptr;  // the form's handler of the control's event
 };
 
 struct FormSpec {
@@ -35,4 +46,5 @@ struct FormSpec {
     FontSpec font;
     const char* activePage;
     std::span<const ControlRow> controls;  // in creation order: later rows lie above
+    HandlerBinding onCreate = nullptr;     // the form's handler of its own creation
 };

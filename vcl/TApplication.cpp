@@ -11,10 +11,14 @@
 // destroys the forms first (DestroyForms).
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr, "Application") {}
+// The application guards the events of every form, also of those it does not own.
+TApplication::TApplication() : TComponent(nullptr, "Application") {
+    setProcessGuard(this);
+}
 
 void TApplication::Initialize() {
     backend::openDisplay();
+    backend::setApplicationTitle(Title());
 }
 
 std::string TApplication::Title() const {
@@ -23,6 +27,11 @@ std::string TApplication::Title() const {
     }
     Services& services = platformServices();
     return fileNameStem(services.programPath(), services.pathSeparators());
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    backend::setApplicationTitle(Title());
 }
 
 void TApplication::Run() {

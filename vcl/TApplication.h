@@ -4,11 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "EventGuard.h"
 #include "Exception.h"
 #include "TComponent.h"
 #include "TForm.h"
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public EventGuard {
   public:
     TApplication();
 
@@ -16,7 +17,7 @@ class TApplication : public TComponent {
     void Initialize();
     // Until a title is set, the application is named after its program file.
     std::string Title() const;
-    void SetTitle(const std::string& title) { title_ = title; }
+    void SetTitle(const std::string& title);
 
     // Builds a form owned by the application; the first one becomes the main form. On failure
     // the reference is cleared and the exception goes on to the caller.
@@ -38,7 +39,7 @@ class TApplication : public TComponent {
     void ShowException(const Exception* error);
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
     // Runs an event handler; an exception that escapes it is reported and the loop goes on.
-    void HandleEvent(const std::function<void()>& handler);
+    void HandleEvent(const std::function<void()>& handler) override;
     // Destroys the forms; the process calls it once the entry function has returned.
     void DestroyForms();
 

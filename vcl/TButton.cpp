@@ -1,7 +1,7 @@
-// Routes the toolkit's click to the OnClick handler through the application's event guard.
+// Routes the toolkit's click to the OnClick handler through the guard of its form's owner.
 #include "TButton.h"
 
-#include "TApplication.h"
+#include "EventGuard.h"
 
 TButton::TButton(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native)
     : TControl(owner, row, parent, native) {
@@ -10,6 +10,6 @@ TButton::TButton(TComponent* owner, const ControlRow& row, TControl* parent, Nat
 
 void TButton::Click() {
     if (OnClick) {
-        Application->HandleEvent([this] { OnClick(this); });
+        guardOf(this).HandleEvent([this] { OnClick(this); });
     }
 }

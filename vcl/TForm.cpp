@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "TApplication.h"
+#include "ControlKinds.h"
+#include "EventGuard.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
@@ -32,7 +33,35 @@ TForm::~TForm() {
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
-        Application->HandleEvent([this] { OnCreate(this); });
+        guardOf(this).HandleEvent([this] { OnCreate(this); });
+    }
+}
+
+void TForm::BindLayout() {
+    std::set<const void*> filled;
+    for (const ControlRow& row : spec_.controls) {
+        bindRow(row, filled);
+    }
+    if (spec_.onCreate) {
+        spec_.onCreate(*this, *this);
+    }
+}
+
+void TForm::bindRow(const ControlRow& row, std::set<const void*>& filled) {
+    const std::string control = std::string("The control ") + row.name;
+    if (!row.member) {
+        throw Exception(control + " of the layout names no member of the form.");
+    }
+    TComponent& made = *FindComponent(row.name);
+    const void* member = row.member(*this, made);
+    if (!member) {
+        throw Exception(control + " is not of the type of the member that its row names.");
+    }
+    if (!filled.insert(member).second) {
+        throw Exception(control + " names a member that another control already fills.");
+    }
+    if (row.handler && !row.handler(*this, made)) {
+        throw Exception(control + " has no event for the handler that its row names.");
     }
 }
 
@@ -56,23 +85,8 @@ void TForm::createControls() {
 TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
     NativeControl* native = backend::createControl(row, parent ? parent->Native() : window_,
                                                    resolveFont(row.font, spec_.font));
-    switch (row.kind) {
-        case ControlKind::PageControl:
-            return new TPageControl(this, row, parent, native);
-        case ControlKind::TabSheet:
-            return new TTabSheet(this, row, parent, native);
-        case ControlKind::GroupBox:
-            return new TGroupBox(this, row, parent, native);
-        case ControlKind::Label:
-            return new TLabel(this, row, parent, native);
-        case ControlKind::Edit:
-            return new TEdit(this, row, parent, native);
-        case ControlKind::CheckBox:
-            return new TCheckBox(this, row, parent, native);
-        case ControlKind::Button:
-            return new TButton(this, row, parent, native);
-    }
-    throw Exception(std::string("control ") + row.name + " has an unknown kind");
+    return makeOfKind<TControl, TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TCheckBox,
+                      TButton>(row.kind, this, row, parent, native);
 }
 
 // Containers expand in place: a page control is a stop itself (its tab row), then its pages;

@@ -1,6 +1,7 @@
 // A top-level window built from its layout table; fires OnCreate once it is complete.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,17 +25,14 @@ class TForm : public TComponent {
     void AfterConstruction();
 
   protected:
-    // Looks up a control of the layout by name, as the form's member of that type.
-    template <class T>
-    void Bind(T*& member, const char* name) {
-        member = dynamic_cast<T*>(FindComponent(name));
-        if (!member) {
-            throw Exception(std::string("no control ") + name + " of the expected kind");
-        }
-    }
+    // Fills the derived form's members from its layout rows and connects its handlers; the
+    // derived form's constructor calls it once its members stand. Throws Exception when a row
+    // binds no member, one of another type, or one that another row already filled.
+    void BindLayout();
 
   private:
     void createControls();
+    void bindRow(const ControlRow& row, std::set<const void*>& filled);
     TControl* createControl(const ControlRow& row, TControl* parent);
     void collectTabStops(const std::vector<TControl*>& level);
     void showActivePage();

@@ -2,9 +2,9 @@
 // unchanged, return its exit status, and say so plainly when the tool is missing.
 #include <gtest/gtest.h>
 
+#include "RealServices.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
-#include "Win32Services.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ class BatchFiles : public testing::Test {
     std::vector<std::string> recorded() const { return splitAtNul(scratch.read("arguments.bin")); }
 
     ScratchFolder scratch;
-    Win32Services services;
+    RealServices services;
     std::string originalPath;
 };
 

@@ -5,9 +5,9 @@
 #include <cerrno>
 
 #include "CommandInterpreter.h"
+#include "RealServices.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
-#include "Win32Services.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class CmdRoundTrip : public testing::Test {
     }
 
     ScratchFolder scratch;
-    Win32Services services;
+    RealServices services;
 };
 
 TEST_F(CmdRoundTrip, NamesArriveAsOneArgumentEach) {

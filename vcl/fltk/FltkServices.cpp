@@ -1,5 +1,5 @@
 // Message boxes, the file dialog and the process services for the X11 build.
-#include "FltkServices.h"
+#include "RealServices.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -13,11 +13,10 @@
 
 #include "Backend.h"
 #include "MessageBoxWindow.h"
-#include "PlatformServices.h"
 #include "ShellQuote.h"
 #include "WaitStatus.h"
 
-int FltkServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
+int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!backend::displayOpen()) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return box::IdOk;
@@ -25,27 +24,27 @@ int FltkServices::messageBox(const std::string& text, const std::string& caption
     return showMessageBox(text, caption, flags, BoxModality::Application);
 }
 
-void FltkServices::ownerlessBox(const std::string& text, const std::string& caption) {
+void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
     showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
 }
 
-RunStatus FltkServices::runCommand(const std::string& commandLine) {
+RunStatus RealServices::runCommand(const std::string& commandLine) {
     Fl::flush();  // take the closed preview off the screen before the wait begins
     return runStatusFromWait(std::system(commandLine.c_str()));
 }
 
-void FltkServices::openDocument(const std::string& path) {
+void RealServices::openDocument(const std::string& path) {
     const std::string command = "xdg-open " + quoteForPosixShell(path) + " >/dev/null 2>&1 &";
     // The viewer runs on its own; how it fares with the file is the viewer's to report.
     [[maybe_unused]] const int started = std::system(command.c_str());
 }
 
-bool FltkServices::fileExists(const std::string& path) {
+bool RealServices::fileExists(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string FltkServices::programPath() {
+std::string RealServices::programPath() {
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
@@ -59,13 +58,17 @@ std::string FltkServices::programPath() {
     }
 }
 
-std::string FltkServices::quoteForInterpreter(const std::string& name) const {
+std::string_view RealServices::pathSeparators() const {
+    return "/";
+}
+
+std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForPosixShell(name);
 }
 
 // One chooser serves every button, so it remembers its folder from one use to the next. It
 // accepts a name that does not exist yet, so that an output file can be named.
-bool FltkServices::chooseFile(std::string& chosen) {
+bool RealServices::chooseFile(std::string& chosen) {
     // Kept for the whole process and never torn down by the run time's exit handlers.
     static auto* chooser = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
     chooser->show();
@@ -79,13 +82,4 @@ bool FltkServices::chooseFile(std::string& chosen) {
     fl_filename_absolute(absolute, sizeof absolute, chooser->value());
     chosen = absolute;
     return true;
-}
-
-void FltkServices::endProcess(int status) {
-    std::exit(status);
-}
-
-Services& realPlatformServices() {
-    static FltkServices services;
-    return services;
 }

@@ -15,7 +15,6 @@
 #include "PlainLabel.h"
 #include "Scale.h"
 #include "Services.h"
-#include "TApplication.h"
 #include "WindowIdentity.h"
 
 namespace {
@@ -88,56 +87,83 @@ Fl_Button* addButton(BoxState& state, bool isOk, int x, int y) {
     }
     return button;
 }
-}  // namespace
 
-int showMessageBox(const std::string& text, const std::string& caption, unsigned flags,
-                   BoxModality modality) {
-    const bool withIcon = (flags & box::IconMask) == box::IconError;
-    const bool withCancel = (flags & box::ButtonMask) == box::OkCancel;
-    int textW = 0, textH = 0;
-    measureText(text, textW, textH);
+// Where everything of a box goes, in screen pixels.
+struct BoxGeometry {
+    bool withIcon = false, withCancel = false;
+    int width = 0, height = 0;
+    int textLeft = 0, textWidth = 0, contentHeight = 0;
+    int buttonsLeft = 0, buttonsTop = 0;
+};
 
+BoxGeometry layOut(const std::string& text, unsigned flags) {
+    BoxGeometry g;
+    g.withIcon = (flags & box::IconMask) == box::IconError;
+    g.withCancel = (flags & box::ButtonMask) == box::OkCancel;
+    int textH = 0;
+    measureText(text, g.textWidth, textH);
     const int margin = scaled(kMargin), gap = scaled(kGap);
-    const int textLeft = margin + (withIcon ? scaled(kIconSize) + gap : 0);
-    const int contentH = std::max(textH, withIcon ? scaled(kIconSize) : 0);
-    const int buttonsW = scaled(kButtonWidth) * (withCancel ? 2 : 1) + (withCancel ? gap : 0);
-    const int width =
-        std::max({textLeft + textW + margin, buttonsW + 2 * margin, scaled(kMinWidth)});
-    const int height = margin + contentH + gap + scaled(kButtonHeight) + margin;
+    g.textLeft = margin + (g.withIcon ? scaled(kIconSize) + gap : 0);
+    g.contentHeight = std::max(textH, g.withIcon ? scaled(kIconSize) : 0);
+    const int buttonsW = scaled(kButtonWidth) * (g.withCancel ? 2 : 1) + (g.withCancel ? gap : 0);
+    g.width =
+        std::max({g.textLeft + g.textWidth + margin, buttonsW + 2 * margin, scaled(kMinWidth)});
+    g.height = margin + g.contentHeight + gap + scaled(kButtonHeight) + margin;
+    g.buttonsLeft = (g.width - buttonsW) / 2;
+    g.buttonsTop = g.height - margin - scaled(kButtonHeight);
+    return g;
+}
 
-    BoxState state;
-    state.closedResult = withCancel ? box::IdCancel : box::IdOk;
-    Fl_Window window(width, height);
-    state.window = &window;
-    window.copy_label(caption.c_str());  // the window manager draws titles as they are
-    if (withIcon) {
+void addContent(const BoxGeometry& g, const std::string& text) {
+    const int margin = scaled(kMargin);
+    if (g.withIcon) {
         new ErrorIcon(margin, margin, scaled(kIconSize));
     }
-    auto* message = new PlainLabel(textLeft, margin, textW, contentH);
+    auto* message = new PlainLabel(g.textLeft, margin, g.textWidth, g.contentHeight);
     message->copy_label(text.c_str());
     message->labelfont(fontFor(kDialogFont));
     message->labelsize(fontSizeFor(kDialogFont));
     message->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
-    const int buttonsLeft = (width - buttonsW) / 2;
-    const int buttonsTop = height - margin - scaled(kButtonHeight);
-    Fl_Button* ok = addButton(state, true, buttonsLeft, buttonsTop);
-    if (withCancel) {
-        addButton(state, false, buttonsLeft + scaled(kButtonWidth) + gap, buttonsTop);
+}
+
+// Adds the buttons and returns OK, which takes the focus.
+Fl_Button* addButtons(BoxState& state, const BoxGeometry& g) {
+    Fl_Button* ok = addButton(state, true, g.buttonsLeft, g.buttonsTop);
+    if (g.withCancel) {
+        addButton(state, false, g.buttonsLeft + scaled(kButtonWidth) + scaled(kGap), g.buttonsTop);
     }
-    window.end();
-    window.callback(
-        [](Fl_Widget*, void* data) {
-            auto* s = static_cast<BoxState*>(data);
-            answer(s, s->closedResult);
-        },
-        &state);
+    return ok;
+}
+
+void closeBox(Fl_Widget*, void* data) {
+    auto* state = static_cast<BoxState*>(data);
+    answer(state, state->closedResult);
+}
+
+void setModality(Fl_Window& window, BoxModality modality) {
     if (modality == BoxModality::Application) {
         window.set_modal();
     } else {
         window.set_non_modal();
     }
-    identifyWindow(&window, Application->Title());
-    window.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+}
+}  // namespace
+
+int showMessageBox(const std::string& text, const std::string& caption, unsigned flags,
+                   BoxModality modality) {
+    const BoxGeometry geometry = layOut(text, flags);
+    BoxState state;
+    state.closedResult = geometry.withCancel ? box::IdCancel : box::IdOk;
+    Fl_Window window(geometry.width, geometry.height);
+    state.window = &window;
+    window.copy_label(caption.c_str());  // the window manager draws titles as they are
+    addContent(geometry, text);
+    Fl_Button* ok = addButtons(state, geometry);
+    window.end();
+    window.callback(closeBox, &state);
+    setModality(window, modality);
+    identifyWindow(&window, applicationTitle());
+    window.position((Fl::w() - geometry.width) / 2, (Fl::h() - geometry.height) / 2);
     window.show();
     publishText(window, text);
     ok->take_focus();

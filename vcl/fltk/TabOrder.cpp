@@ -4,12 +4,12 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include <algorithm>
 #include <map>
 
 #include "Backend.h"
 #include "Native.h"
 #include "TabOrder.h"
+#include "TabStops.h"
 
 namespace {
 std::map<const Fl_Window*, std::vector<Fl_Widget*>>& ordersByWindow() {
@@ -23,16 +23,8 @@ bool canTakeFocus(Fl_Widget* widget) {
 
 // The stop after (or before) the focused one, skipping those on hidden pages.
 Fl_Widget* nextStop(const std::vector<Fl_Widget*>& stops, Fl_Widget* focused, bool backwards) {
-    const auto count = static_cast<long>(stops.size());
-    auto at = std::find(stops.begin(), stops.end(), focused);
-    long index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
-    for (long step = 1; step <= count; ++step) {
-        const long next = ((index + (backwards ? -step : step)) % count + count) % count;
-        if (canTakeFocus(stops[static_cast<std::size_t>(next)])) {
-            return stops[static_cast<std::size_t>(next)];
-        }
-    }
-    return nullptr;
+    const auto next = nextTabStop(stops, focused, backwards, canTakeFocus);
+    return next ? stops[*next] : nullptr;
 }
 
 // A container keeps the focus it already holds inside itself; the tab row must take it over.

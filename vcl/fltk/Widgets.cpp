@@ -10,6 +10,7 @@
 
 #include "Backend.h"
 #include "ClippedCheckButton.h"
+#include "ControlKinds.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
 #include "LabelText.h"
@@ -41,23 +42,8 @@ void closeWindow(Fl_Widget* widget, void*) {
 }
 
 Fl_Widget* makeWidget(const ControlRow& row, int x, int y, int w, int h) {
-    switch (row.kind) {
-        case ControlKind::PageControl:
-            return new PageTabs(x, y, w, h);
-        case ControlKind::TabSheet:
-            return new Fl_Group(x, y, w, h);
-        case ControlKind::GroupBox:
-            return new GroupFrame(x, y, w, h);
-        case ControlKind::Label:
-            return new PlainLabel(x, y, w, h);
-        case ControlKind::Edit:
-            return new SingleLineInput(x, y, w, h);
-        case ControlKind::CheckBox:
-            return new ClippedCheckButton(x, y, w, h);
-        case ControlKind::Button:
-            return new Fl_Button(x, y, w, h);
-    }
-    return nullptr;
+    return makeOfKind<Fl_Widget, PageTabs, Fl_Group, GroupFrame, PlainLabel, SingleLineInput,
+                      ClippedCheckButton, Fl_Button>(row.kind, x, y, w, h);
 }
 
 void applyFont(Fl_Widget* widget, const FontSpec& font) {

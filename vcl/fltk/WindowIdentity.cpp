@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Backend.h"
 #include "corvinta.xpm"
 
 namespace {
@@ -14,6 +15,11 @@ const Fl_RGB_Image* programIcon() {
     static const Fl_Pixmap pixmap(corvinta_xpm);
     static const Fl_RGB_Image icon(&pixmap);
     return &icon;
+}
+
+std::string& storedTitle() {
+    static std::string title;
+    return title;
 }
 
 std::string lowercase(std::string text) {
@@ -29,4 +35,12 @@ void identifyWindow(Fl_Window* window, const std::string& applicationTitle) {
     window->iconlabel(iconName.c_str());
     window->xclass(lowercase(applicationTitle).c_str());
     window->icon(programIcon());
+}
+
+const std::string& applicationTitle() {
+    return storedTitle();
+}
+
+void backend::setApplicationTitle(const std::string& title) {
+    storedTitle() = title;
 }

@@ -7,3 +7,5 @@
 
 // The application title becomes the icon name and the class ("corvinta", "Corvinta").
 void identifyWindow(Fl_Window* window, const std::string& applicationTitle);
+// The title that the layer last set (backend::setApplicationTitle).
+const std::string& applicationTitle();

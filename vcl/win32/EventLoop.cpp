@@ -22,6 +22,9 @@ void dispatch(MSG& message) {
 
 namespace backend {
 
+// A box carries its own caption; the task bar takes the title when the main form shows.
+void setApplicationTitle(const std::string&) {}
+
 void showMainWindow(NativeControl* window, const std::string& applicationTitle) {
     showApplication(window->hwnd, applicationTitle);
     centreOnScreen(window->hwnd);

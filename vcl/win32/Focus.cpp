@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "Backend.h"
+#include "TabStops.h"
+
 namespace {
 bool canTakeFocus(HWND hwnd) {
     return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
@@ -31,15 +34,9 @@ void focusFirstStop(NativeControl* form) {
 
 void moveFocus(NativeControl* form, bool backwards) {
     const auto& stops = form->tabStops;
-    const auto count = static_cast<long>(stops.size());
-    const auto at = std::find(stops.begin(), stops.end(), GetFocus());
-    const long index = at == stops.end() ? (backwards ? 0 : -1) : at - stops.begin();
-    for (long step = 1; step <= count; ++step) {
-        const long next = ((index + (backwards ? -step : step)) % count + count) % count;
-        if (canTakeFocus(stops[static_cast<std::size_t>(next)])) {
-            focusByKeyboard(form, stops[static_cast<std::size_t>(next)]);
-            return;
-        }
+    const auto next = nextTabStop(stops, GetFocus(), backwards, canTakeFocus);
+    if (next) {
+        focusByKeyboard(form, stops[*next]);
     }
 }
 
@@ -57,3 +54,15 @@ void restoreFocus(NativeControl* form) {
         focusFirstStop(form);
     }
 }
+
+namespace backend {
+
+bool focused(NativeControl* control) {
+    return GetFocus() == control->hwnd;
+}
+
+void setFocus(NativeControl* control) {
+    SetFocus(control->hwnd);
+}
+
+}  // namespace backend

@@ -1,7 +1,6 @@
 // The process entry on Windows: the C runtime's start-up calls main(), which runs the program's
 // entry function as Windows would and then destroys the forms, while the run time still stands.
-#include "TApplication.h"
-#include "VclEntry.h"
+#include "ProgramEntry.h"
 #include "WindowsApi.h"
 
 namespace {
@@ -21,7 +20,5 @@ LPSTR commandTail() {
 }  // namespace
 
 int main() {
-    const int status = WinMain(GetModuleHandleA(nullptr), nullptr, commandTail(), SW_SHOWDEFAULT);
-    Application->DestroyForms();
-    return status;
+    return runProgramEntry(GetModuleHandleA(nullptr), commandTail(), SW_SHOWDEFAULT);
 }

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr std::size_t kFirstSize = MAX_PATH;
-constexpr std::size_t kLongestPath = 32768;  // the longest path, in characters, on Windows
 }  // namespace
 
 std::string readGrowingPath(const std::function<std::size_t(char*, std::size_t)>& read) {

@@ -3,6 +3,7 @@
 
 #include "ApplicationWindow.h"
 #include "Backend.h"
+#include "ControlKinds.h"
 #include "Exception.h"
 #include "Fonts.h"
 #include "Native.h"
@@ -24,28 +25,19 @@ struct ControlClass {
     DWORD exStyle;
 };
 
-ControlClass classFor(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::PageControl:
-            return {WC_TABCONTROLA, WS_TABSTOP, 0};
-        case ControlKind::GroupBox:
-            return {"BUTTON", BS_GROUPBOX, 0};
-        case ControlKind::Label:
-            return {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-        case ControlKind::Edit:
-            return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        case ControlKind::CheckBox:
-            return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
-        case ControlKind::Button:
-            return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
-        case ControlKind::TabSheet:
-            break;  // a page is a window of the backend's own class
-    }
-    return {"STATIC", 0, 0};
-}
+// A page is a window of the backend's own class, never made from this table.
+constexpr KindTable<ControlClass> kControlClasses = {{
+    {WC_TABCONTROLA, WS_TABSTOP, 0},                          // PageControl
+    {"STATIC", 0, 0},                                         // TabSheet
+    {"BUTTON", BS_GROUPBOX, 0},                               // GroupBox
+    {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0},           // Label
+    {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},  // Edit
+    {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0},              // CheckBox
+    {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0},                // Button
+}};
 
 void createChild(NativeControl* native, const ControlRow& row, NativeControl* parent) {
-    const ControlClass control = classFor(row.kind);
+    const ControlClass& control = entryFor(kControlClasses, row.kind);
     const int x = parent->originX + scaled(row.left);
     const int y = parent->originY + scaled(row.top);
     const auto id = reinterpret_cast<HMENU>(native->window->owned.size());

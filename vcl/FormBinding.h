@@ -1,0 +1,55 @@
+// Bindings for a form's layout table, made from pointers to the form's members and handlers:
+// `bindTo<&TForm1::Edit1>` fills the member, `onClick<&TForm1::Button1Click>` wires the handler.
+#pragma once
+
+#include "TButton.h"
+#include "TForm.h"
+
+namespace binding {
+template <class>
+struct MemberOf;
+
+template <class Form, class Control>
+struct MemberOf<Control * Form::*> {
+    using FormType = Form;
+    using ControlType = Control;
+};
+
+template <class>
+struct HandlerOf;
+
+template <class Form>
+struct HandlerOf<void (Form::*)(TObject*)> {
+    using FormType = Form;
+};
+}  // namespace binding
+
+template <auto Member>
+const void* bindTo(TComponent& form, TComponent& control) {
+    using Types = binding::MemberOf<decltype(Member)>;
+    auto* typed = dynamic_cast<typename Types::ControlType*>(&control);
+    if (!typed) {
+        return nullptr;
+    }
+    auto& slot = static_cast<typename Types::FormType&>(form).*Member;
+    slot = typed;
+    return &slot;
+}
+
+template <auto Handler>
+bool onClick(TComponent& form, TComponent& control) {
+    auto* button = dynamic_cast<TButton*>(&control);
+    if (!button) {
+        return false;
+    }
+    auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
+    button->OnClick = [&owner](TObject* sender) { (owner.*Handler)(sender); };
+    return true;
+}
+
+template <auto Handler>
+bool onCreate(TComponent& form, TComponent&) {
+    auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
+    owner.OnCreate = [&owner](TObject* sender) { (owner.*Handler)(sender); };
+    return true;
+}
