@@ -35,6 +35,7 @@ run_program env -u DISPLAY "$program" --frobnicate game.prg
 # On a display --version still only prints: it ends by itself and no window ever appears.
 xprop -root -spy _NET_CLIENT_LIST >"$WORK/clients" 2>/dev/null &
 spy=$!
+sleep 0.3
 run_program "$program" --version
 sleep 0.3
 kill "$spy"

@@ -44,7 +44,7 @@ std::vector<std::string> sentences(const std::string& text, const std::regex& op
 // The status an example names: decimal, or hexadecimal as a Windows exception code reads.
 bool statusNamed(const std::string& sentence, int& status) {
     std::smatch number;
-    if (!std::regex_search(sentence, number, std::regex("exit status (-?[0-9]+|0x[0-9A-F]{8})"))) {
+    if (!std::regex_search(sentence, number, std::regex("exit status (0x[0-9A-F]{8}|-?[0-9]+)"))) {
         return false;
     }
     status = static_cast<int>(std::stoll(number[1], nullptr, 0));
