@@ -23,6 +23,11 @@ struct Edition {
     RunStatus (*notStarted)();
 };
 
+// Names the edition in test output instead of dumping its bytes.
+void PrintTo(const Edition& edition, std::ostream* out) {
+    *out << edition.name;
+}
+
 // The whole text with its line breaks and runs of spaces as single spaces, as a reader takes
 // a sentence that wraps.
 std::string flowingText(const char* path) {
