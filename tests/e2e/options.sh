@@ -17,12 +17,11 @@ run_program() {
 }
 
 # Without a display: each option prints its first line as expected, and nothing on stderr.
-for case in "--help|Usage: corvinta [--help | --version]" "--version|corvinta [0-9]*.[0-9]*"; do
-    option=${case%%|*} first=${case#*|}
+for case in '--help=^Usage: corvinta \[--help \| --version\]$' '--version=^corvinta [0-9]+\.[0-9]+$'; do
+    option=${case%%=*} first=${case#*=}
     run_program env -u DISPLAY "$program" "$option"
     [ "$STATUS" -eq 0 ] || fail "$option without a display ended with status $STATUS"
-    # shellcheck disable=SC2053 # the expected first line is a pattern
-    [[ ${OUT%%$'\n'*} == $first ]] || fail "$option printed: $OUT"
+    [[ ${OUT%%$'\n'*} =~ $first ]] || fail "$option printed: $OUT"
     [ -z "$ERR" ] || fail "$option wrote to standard error: $ERR"
 done
 
@@ -49,3 +48,4 @@ window_gone '^CorVinta$' || fail "--version left a window"
 PROGRAM_PID=$!
 MAIN=$(wait_window '^CorVinta$') || fail "with an unknown argument the window did not appear"
 close_program
+echo "PASS [$E2E_NAME]"
