@@ -1,5 +1,5 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test windows fuzz bench format clean
+.PHONY: run test windows build-types screenshot fuzz bench format clean
 
 run:
 	scripts/run.sh
@@ -10,6 +10,14 @@ test:
 # The Windows program and its zip, cross-built into build-win32/.
 windows:
 	scripts/windows.sh
+
+# Debug, RelWithDebInfo, Release and MinSizeRel builds with the default settings, in build-<type>/.
+build-types:
+	scripts/build-types.sh
+
+# Redraws the README's picture of the window (docs/corvinta.png) from the real program.
+screenshot:
+	scripts/screenshot.sh
 
 # Each fuzzer for ten minutes; the corpus keeps growing in build-fuzz/ from one run to the next.
 fuzz:

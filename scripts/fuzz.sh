@@ -8,6 +8,6 @@ cd "$(dirname "$0")/.."
 seconds=${1:-5}
 scripts/need-packages.sh clang libclang-rt-14-dev cmake ninja-build
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
-    -DFUZZ_SECONDS="$seconds" >/dev/null
+    -DFUZZ_SECONDS="$seconds" -DCORVINTA_WERROR=ON >/dev/null
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j2

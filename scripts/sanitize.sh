@@ -10,7 +10,7 @@ sanitizers="-fsanitize=address,undefined"
 # build keeps that warning.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g" \
     -DCMAKE_CXX_FLAGS="$sanitizers -fno-sanitize-recover=all -fno-omit-frame-pointer -Wno-maybe-uninitialized" \
-    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCORVINTA_WERROR=ON >/dev/null
 cmake --build build-asan --target commands_tests window_tests
 
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -6,11 +6,15 @@ scripts/install-deps.sh test
 # The memory check journey runs under valgrind, the dead-key journey sets a keyboard layout, and
 # the fuzzers need clang's libFuzzer.
 scripts/need-packages.sh valgrind x11-xkb-utils clang libclang-rt-14-dev
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON \
+    -DCORVINTA_WERROR=ON >/dev/null
 cmake --build build
 eval "$(scripts/xvfb.sh)"
 trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 ctest --test-dir build --output-on-failure -j2
+# A Release build as packagers make it, with warnings not treated as errors (the other build
+# types: make build-types).
+scripts/build-types.sh Release
 # A short bounded run of each fuzzer in its own clang build.
 scripts/fuzz.sh
 # The unit and window tests again, built with ASan and UBSan, on the same Xvfb.

@@ -23,6 +23,10 @@ for program in corvinta exo.bat exob.bat; do
     [ -x "$home/$program" ] || fail "$libdir/corvinta/$program is missing or not executable"
 done
 [ -f "$home/corvinta.txt" ] || fail "$libdir/corvinta/corvinta.txt is missing"
+grep -q "THE CRUNCHER PAGE" "$home/corvinta.txt" 2>/dev/null ||
+    fail "$libdir/corvinta/corvinta.txt is not the documentation"
+grep -q "MIT License" "$top/$datadir/doc/corvinta/LICENSE" 2>/dev/null ||
+    fail "$datadir/doc/corvinta/LICENSE is missing"
 
 link=$top/$bindir/corvinta
 case $(readlink "$link") in

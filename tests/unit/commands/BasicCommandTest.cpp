@@ -26,6 +26,20 @@ BasicFields with(void (*change)(BasicFields&)) {
     return fields;
 }
 
+// GCC 12 at -O3 (a Release build) warns that assigning this one-character literal may copy a
+// string over itself, which it cannot: a false -Wrestrict from inside libstdc++ (GCC bug
+// 105329), silenced for this function only. Clang has no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+void fillBothWithSpaces(BasicFields& f) {
+    f.toolPath = f.inputList = " ";
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 const CommandResult kMissing = CommandResult::refusal(kBasicMissingFieldMessage);
 
 const BasicCase kCases[] = {
@@ -74,8 +88,7 @@ const BasicCase kCases[] = {
          f.inputList = "my prog.prg";
      }),
      CommandResult::command("/my tools/exob.bat my prog.prg")},
-    {"SpacesAreNotEmpty", with([](BasicFields& f) { f.toolPath = f.inputList = " "; }),
-     CommandResult::command("   ")},
+    {"SpacesAreNotEmpty", with(fillBothWithSpaces), CommandResult::command("   ")},
     {"ToolPathEmpty", with([](BasicFields& f) { f.toolPath.clear(); }), kMissing},
     {"InputListEmpty", with([](BasicFields& f) { f.inputList.clear(); }), kMissing},
     {"BothEmpty", BasicFields{}, kMissing},

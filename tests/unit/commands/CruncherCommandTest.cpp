@@ -27,6 +27,20 @@ CruncherFields with(void (*change)(CruncherFields&)) {
     return fields;
 }
 
+// GCC 12 at -O3 (a Release build) warns that assigning this one-character literal may copy a
+// string over itself, which it cannot: a false -Wrestrict from inside libstdc++ (GCC bug
+// 105329), silenced for this function only. Clang has no such warning.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+void fillEveryFieldWithSpaces(CruncherFields& f) {
+    f.toolPath = f.inputList = f.output = " ";
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 CruncherFields everyBoxTicked() {
     CruncherFields fields = opening();
     fields.toolPath = "exomizer.exe";
@@ -98,9 +112,7 @@ const CruncherCase kCases[] = {
      CommandResult::command(R"("C:\My Tools\exo.bat" -ssys -omy out.prg my game.prg 'b c.prg')")},
     {"InputListBeginningWithSpace", with([](CruncherFields& f) { f.inputList = " game.prg"; }),
      CommandResult::command(R"(C:\tools\exo.bat -ssys -oout.prg  game.prg)")},
-    {"SpacesAreNotEmpty",
-     with([](CruncherFields& f) { f.toolPath = f.inputList = f.output = " "; }),
-     CommandResult::command("  -ssys -o   ")},
+    {"SpacesAreNotEmpty", with(fillEveryFieldWithSpaces), CommandResult::command("  -ssys -o   ")},
     {"ToolPathEmpty", with([](CruncherFields& f) { f.toolPath.clear(); }), kMissing},
     {"InputListEmpty", with([](CruncherFields& f) { f.inputList.clear(); }), kMissing},
     {"OutputEmpty", with([](CruncherFields& f) { f.output.clear(); }), kMissing},

@@ -1,0 +1,51 @@
+# Build-time helper: makes one edition of corvinta.txt from its one source, keeping the lines
+# marked for that edition ([linux] ... [end], [windows] ... [end]) and dropping ## notes.
+# The Windows edition gets CR LF line ends, which every Windows editor reads.
+# Usage: cmake -DSOURCE=<file> -DEDITION=linux|windows -DDESTINATION=<file> -P MakeDocument.cmake
+cmake_minimum_required(VERSION 3.20)
+
+if(NOT EDITION MATCHES "^(linux|windows)$")
+    message(FATAL_ERROR "EDITION must be linux or windows, not '${EDITION}'")
+endif()
+file(READ "${SOURCE}" rest)
+set(edition_text "")
+set(block "")  # the edition of the marked block being read; empty outside one
+set(line_number 0)
+while(NOT rest STREQUAL "")
+    string(FIND "${rest}" "\n" end)
+    if(end EQUAL -1)
+        string(LENGTH "${rest}" end)
+    endif()
+    string(SUBSTRING "${rest}" 0 ${end} line)
+    math(EXPR next "${end} + 1")
+    string(SUBSTRING "${rest}" ${next} -1 rest)
+    math(EXPR line_number "${line_number} + 1")
+
+    if(line MATCHES "^\\[(linux|windows)\\]$")
+        set(block ${CMAKE_MATCH_1})
+    elseif(line STREQUAL "[end]")
+        if(block STREQUAL "")
+            message(FATAL_ERROR "${SOURCE}:${line_number}: [end] without a block")
+        endif()
+        set(block "")
+    elseif(line MATCHES "^\\[")
+        message(FATAL_ERROR "${SOURCE}:${line_number}: unknown marker '${line}'")
+    elseif(NOT line MATCHES "^##" AND (block STREQUAL "" OR block STREQUAL EDITION))
+        string(APPEND edition_text "${line}\n")
+    endif()
+endwhile()
+if(NOT block STREQUAL "")
+    message(FATAL_ERROR "${SOURCE}: the [${block}] block has no [end]")
+endif()
+
+if(EDITION STREQUAL "windows")
+    string(REPLACE "\n" "\r\n" edition_text "${edition_text}")
+endif()
+# Written only when it changes, so that what depends on it is not rebuilt for nothing.
+if(EXISTS "${DESTINATION}")
+    file(READ "${DESTINATION}" written)
+    if(written STREQUAL edition_text)
+        return()
+    endif()
+endif()
+file(WRITE "${DESTINATION}" "${edition_text}")

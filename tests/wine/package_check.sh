@@ -1,0 +1,37 @@
+#!/bin/sh
+# The zip that Windows users unpack: everything that belongs beside the program, the licence and
+# the run-time notices, and the copyright in the program's version information.
+# Usage: package_check.sh BUILD_DIR   (after scripts/windows.sh has packed BUILD_DIR's zip)
+set -eu
+build=$1
+zip=$build/corvinta-win32.zip
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+[ -f "$zip" ] || { echo "FAIL: $zip is missing; scripts/windows.sh packs it"; exit 1; }
+(cd "$scratch" && cmake -E tar xf "$zip")
+for file in corvinta.exe exo.bat exob.bat corvinta.txt LICENSE.txt WINPTHREADS-LICENSE.txt; do
+    [ -s "$scratch/$file" ] || fail "the zip lacks $file"
+done
+for text in corvinta.txt LICENSE.txt WINPTHREADS-LICENSE.txt; do
+    [ -f "$scratch/$text" ] || continue
+    [ "$(grep -c "$(printf '\r')\$" "$scratch/$text")" -eq "$(wc -l <"$scratch/$text")" ] ||
+        fail "$text does not end every line with CR LF"
+done
+grep -q "MIT License" "$scratch/LICENSE.txt" 2>/dev/null || fail "LICENSE.txt is not the MIT licence"
+grep -q "LICENSE.txt" "$scratch/corvinta.txt" 2>/dev/null || fail "corvinta.txt names no licence"
+grep -q "mingw-w64 project" "$scratch/WINPTHREADS-LICENSE.txt" 2>/dev/null ||
+    fail "WINPTHREADS-LICENSE.txt lacks the winpthreads notice"
+# The version information holds its texts in UTF-16.
+resource=$(strings -e l "$scratch/corvinta.exe")
+for value in CompanyName LegalCopyright "the corvinta authors"; do
+    echo "$resource" | grep -q "$value" || fail "the version information lacks '$value'"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the Windows package is complete"
