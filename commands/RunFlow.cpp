@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -79,9 +80,9 @@ void runCommandFlow(Services& services, const std::string& commandLine) {
 }
 
 void runOrRefuse(Services& services, const CommandResult& result) {
-    if (result.refused) {
-        services.messageBox(result.text, kErrorCaption, refusalFlags(result.reason));
+    if (const std::optional<Refusal> reason = result.reason()) {
+        services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
     }
-    runCommandFlow(services, result.text);
+    runCommandFlow(services, result.text());
 }

@@ -8,6 +8,10 @@
 
 namespace {
 
+// What the user reads when a required field is empty, written out rather than taken from the
+// library, so that a change there is caught.
+constexpr const char* kMissingMessage = "check Executable path or input file(s) ";
+
 struct OptionRow {
     bool ticked;
     const char* flag;
@@ -44,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       &f.plus4, &f.colourTable});
     readTexts(input, {&f.toolPath, &f.inputList, &f.renumberValue});
     const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty();
-    checkBuilderResult(buildBasicCommand(f), requiredFieldEmpty, kBasicMissingFieldMessage,
-                       definedLine(f));
+    checkBuilderResult(buildBasicCommand(f), requiredFieldEmpty, kMissingMessage, definedLine(f));
     return 0;
 }

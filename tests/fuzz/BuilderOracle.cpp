@@ -18,18 +18,17 @@ std::string tooLongMessage(std::size_t length) {
 void checkBuilderResult(const CommandResult& result, bool requiredFieldEmpty,
                         const std::string& missingMessage, const std::string& definedLine) {
     if (requiredFieldEmpty) {
-        require(result.refused && result.reason == Refusal::missingField,
-                "an empty required field is refused as missing", result.text);
-        require(result.text == missingMessage, "the missing-field message", result.text);
+        require(result.reason() == Refusal::missingField,
+                "an empty required field is refused as missing", result.text());
+        require(result.text() == missingMessage, "the missing-field message", result.text());
     } else if (definedLine.size() > kLongestLine) {
-        require(result.refused && result.reason == Refusal::tooLong,
-                "a line over the limit is refused as too long", result.text);
-        require(result.text == tooLongMessage(definedLine.size()), "the too-long message",
-                result.text);
+        require(result.reason() == Refusal::tooLong, "a line over the limit is refused as too long",
+                result.text());
+        require(result.text() == tooLongMessage(definedLine.size()), "the too-long message",
+                result.text());
     } else {
-        require(!result.refused && result.reason == Refusal::none,
-                "a line within the limit is a command", result.text);
-        require(result.text == definedLine, "the command is the defined line",
-                "got:      [" + result.text + "]\nexpected: [" + definedLine + "]");
+        require(!result.refused(), "a line within the limit is a command", result.text());
+        require(result.text() == definedLine, "the command is the defined line",
+                "got:      [" + result.text() + "]\nexpected: [" + definedLine + "]");
     }
 }

@@ -8,6 +8,10 @@
 
 namespace {
 
+// What the user reads when a required field is empty, written out rather than taken from the
+// library, so that a change there is caught.
+constexpr const char* kMissingMessage = "check Executable path or input file(s) or output file ";
+
 struct OptionRow {
     bool ticked;
     const char* flag;
@@ -45,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readTexts(input, {&f.toolPath, &f.inputList, &f.output, &f.sysValue, &f.loadValue,
                       &f.maxOffsetValue, &f.passesValue});
     const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty() || f.output.empty();
-    checkBuilderResult(buildCruncherCommand(f), requiredFieldEmpty, kCruncherMissingFieldMessage,
+    checkBuilderResult(buildCruncherCommand(f), requiredFieldEmpty, kMissingMessage,
                        definedLine(f));
     return 0;
 }

@@ -40,7 +40,9 @@ void fillBothWithSpaces(BasicFields& f) {
 #pragma GCC diagnostic pop
 #endif
 
-const CommandResult kMissing = CommandResult::refusal(kBasicMissingFieldMessage);
+// What the user reads when a required field is empty, word for word.
+const CommandResult kMissing =
+    CommandResult::refusal("check Executable path or input file(s) ", Refusal::missingField);
 
 const BasicCase kCases[] = {
     {"WorkedExampleOpening", with([](BasicFields& f) { f.toolPath = R"(C:\tools\exob.bat)"; }),
@@ -98,9 +100,8 @@ class BasicCommand : public testing::TestWithParam<BasicCase> {};
 
 TEST_P(BasicCommand, AssemblesOrRefuses) {
     const CommandResult result = buildBasicCommand(GetParam().fields);
-    EXPECT_EQ(result.text, GetParam().expected.text);
-    EXPECT_EQ(result.refused, GetParam().expected.refused);
-    EXPECT_EQ(result.reason, GetParam().expected.reason);
+    EXPECT_EQ(result.text(), GetParam().expected.text());
+    EXPECT_EQ(result.reason(), GetParam().expected.reason());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BasicCommand, testing::ValuesIn(kCases),

@@ -41,17 +41,17 @@ std::string tooLongText(std::size_t bytes) {
 
 TEST(CommandLimit, LongestLineThatRunsIsKeptWhole) {
     for (const CommandResult& result : {cruncherOfBytes(1023), basicOfBytes(1023)}) {
-        EXPECT_FALSE(result.refused);
-        EXPECT_EQ(result.text.size(), 1023u);
+        EXPECT_FALSE(result.refused());
+        EXPECT_EQ(result.text().size(), 1023u);
     }
 }
 
 TEST(CommandLimit, OneByteMoreIsRefusedWithItsLength) {
     for (const std::size_t bytes : {std::size_t{1024}, std::size_t{1100}, std::size_t{5000}}) {
         for (const CommandResult& result : {cruncherOfBytes(bytes), basicOfBytes(bytes)}) {
-            EXPECT_TRUE(result.refused);
-            EXPECT_EQ(result.reason, Refusal::tooLong);
-            EXPECT_EQ(result.text, tooLongText(bytes));
+            EXPECT_TRUE(result.refused());
+            EXPECT_EQ(result.reason(), Refusal::tooLong);
+            EXPECT_EQ(result.text(), tooLongText(bytes));
         }
     }
 }
@@ -65,7 +65,7 @@ TEST(CommandLimit, CountsBytesNotCharacters) {
 
 TEST(CommandLimit, MissingFieldIsReportedBeforeLength) {
     CruncherFields fields{.toolPath = std::string(2000, 'x'), .inputList = "", .output = "o"};
-    EXPECT_EQ(buildCruncherCommand(fields).reason, Refusal::missingField);
+    EXPECT_EQ(buildCruncherCommand(fields).reason(), Refusal::missingField);
 }
 
 }  // namespace

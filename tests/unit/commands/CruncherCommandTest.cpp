@@ -49,7 +49,9 @@ CruncherFields everyBoxTicked() {
     return fields;
 }
 
-const CommandResult kMissing = CommandResult::refusal(kCruncherMissingFieldMessage);
+// What the user reads when a required field is empty, word for word.
+const CommandResult kMissing = CommandResult::refusal(
+    "check Executable path or input file(s) or output file ", Refusal::missingField);
 
 const CruncherCase kCases[] = {
     {"WorkedExampleOpening", opening(),
@@ -123,9 +125,8 @@ class CruncherCommand : public testing::TestWithParam<CruncherCase> {};
 
 TEST_P(CruncherCommand, AssemblesOrRefuses) {
     const CommandResult result = buildCruncherCommand(GetParam().fields);
-    EXPECT_EQ(result.text, GetParam().expected.text);
-    EXPECT_EQ(result.refused, GetParam().expected.refused);
-    EXPECT_EQ(result.reason, GetParam().expected.reason);
+    EXPECT_EQ(result.text(), GetParam().expected.text());
+    EXPECT_EQ(result.reason(), GetParam().expected.reason());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CruncherCommand, testing::ValuesIn(kCases),
