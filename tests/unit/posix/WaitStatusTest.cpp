@@ -1,0 +1,83 @@
+// What system() reports on a POSIX system, read into a run's outcome and told to the user.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RunFlow.h"
+#include "ScriptedServices.h"
+#include "WaitStatus.h"
+
+namespace {
+
+// The wait status of a process that exited with CODE, or that a signal ended, as Linux encodes
+// them (checked against real processes below).
+constexpr int exitedWith(int code) {
+    return code << 8;
+}
+constexpr int killedBy(int signal) {
+    return signal;
+}
+
+struct WaitCase {
+    const char* name;
+    int waitStatus;
+    RunStatus status;
+    const char* lastBox;  // what the user is told once the run ends
+};
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const WaitCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const WaitCase kCases[] = {
+    {"InterpreterNotStarted",
+     -1,
+     {false, 0, 0},
+     "box[Error/16]: The command interpreter could not be started."},
+    {"ExitZero", 0, {true, 0, 0}, "box[ok/0]: finished"},
+    {"Exit3", exitedWith(3), {true, 3, 0}, "box[Error/16]: The command failed with exit status 3."},
+    {"Exit255IsNoSignal",
+     exitedWith(255),
+     {true, 255, 0},
+     "box[Error/16]: The command failed with exit status 255."},
+    {"KilledBySignal11",
+     killedBy(11),
+     {true, 139, 11},
+     "box[Error/16]: The command failed with exit status 139 (signal 11, SIGSEGV)."},
+    {"KilledBySignal9",
+     killedBy(9),
+     {true, 137, 9},
+     "box[Error/16]: The command failed with exit status 137 (signal 9, SIGKILL)."},
+    {"ShellReportsSignal11As139",
+     exitedWith(139),
+     {true, 139, 11},
+     "box[Error/16]: The command failed with exit status 139 (signal 11, SIGSEGV)."},
+};
+
+class WaitStatusOutcome : public testing::TestWithParam<WaitCase> {};
+
+TEST_P(WaitStatusOutcome, ReadsTheStatusAndTellsTheUser) {
+    const RunStatus status = runStatusFromWait(GetParam().waitStatus);
+    EXPECT_EQ(status.started, GetParam().status.started);
+    EXPECT_EQ(status.exitStatus, GetParam().status.exitStatus);
+    EXPECT_EQ(status.signal, GetParam().status.signal);
+
+    ScriptedServices services;
+    services.runResults.push_back(status);
+    runCommandFlow(services, "exo.bat");
+    EXPECT_EQ(services.log.back(), GetParam().lastBox) << services.logText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WaitStatusOutcome, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The table's statuses are the ones real processes give.
+TEST(WaitStatusEncoding, MatchesWhatSystemReports) {
+    EXPECT_EQ(std::system("exit 3"), exitedWith(3));
+    EXPECT_EQ(std::system("exit 255"), exitedWith(255));
+    EXPECT_EQ(std::system("kill -KILL $$"), killedBy(9));
+    EXPECT_EQ(std::system("kill -SEGV $$"), killedBy(11));
+}
+
+}  // namespace
