@@ -9,6 +9,14 @@ readonly BUILD=build-win32
 
 scripts/need-packages.sh wine wine64 xvfb xdotool x11-utils imagemagick
 scripts/windows.sh --tests
+# The journeys under wine find each control where the window's layout table puts it. The rows
+# are written by a program that runs on this machine, so the X11 build (build/) makes them.
+if ! grep -qs '^CORVINTA_TESTS:BOOL=ON' build/CMakeCache.txt; then
+    scripts/install-deps.sh test
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON >/dev/null
+fi
+cmake --build build --target layout_rows_file
+cp build/tests/layout_rows.sh "$BUILD/layout_rows.sh"
 
 cleanup() {
     wineserver -k 2>/dev/null || true

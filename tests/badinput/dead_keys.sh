@@ -15,11 +15,11 @@ type_composed_letters() {
     local expected=$1
     shift
     show_tab "$TAB_CRUNCHER"
-    type_into 100 88 "out.prg"
-    type_into 100 64 ""
+    type_into Edit3 "out.prg"
+    type_into Edit2 ""
     xdotool key "$@"
     sleep 0.1
-    click_page 430 310
+    click_control Button1
     answer_box x "$EXO -ssys -oout.prg $expected"
     answer_box ok "finished"
     expect_args "$EXO" -ssys -oout.prg "$expected"

@@ -7,8 +7,6 @@ source "$(dirname "$0")/../e2e/lib.sh"
 
 install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
-readonly EDIT_INPUTS_X=100 EDIT_INPUTS_Y=64 EDIT_OUTPUT_Y=88 EDIT_SYS_X=144 EDIT_SYS_Y=120
-readonly RUN_X=430 RUN_Y=310
 
 # What a message box says, byte for byte, also where the text is not UTF-8 (xprop would escape
 # it): the property read as a list of byte values.
@@ -18,22 +16,22 @@ box_bytes() {
         while read -r byte; do printf '%b' "\\0$(printf %o "$byte")"; done
 }
 
-# Replaces a field's text with TEXT through the clipboard, as a person pastes.
+# Replaces the text of the field NAME with TEXT through the clipboard, as a person pastes.
 paste_into() {
-    click_page "$1" "$2"
-    printf '%s' "$3" | xclip -selection clipboard 2>/dev/null
+    click_control "$1"
+    printf '%s' "$2" | xclip -selection clipboard 2>/dev/null
     xdotool key --clearmodifiers ctrl+a ctrl+v
     sleep 0.2
 }
 
 start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
-paste_into "$EDIT_INPUTS_X" "$EDIT_OUTPUT_Y" "out.prg"
+paste_into Edit3 "out.prg"
 
 # 100,000 characters pasted: the line is refused with its length, and the launcher never runs.
 long=$(head -c 100000 /dev/zero | tr '\0' 'a')
-paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "$long"
-click_page "$RUN_X" "$RUN_Y"
+paste_into Edit2 "$long"
+click_control Button1
 line_start="$EXO -ssys -oout.prg "
 length=$((${#line_start} + ${#long}))
 answer_box Error "The command is $length bytes long; the limit is 1023. Nothing was run."
@@ -42,8 +40,8 @@ window_gone '^x$' || fail "a preview was shown for a line that is too long"
 
 # Control characters pasted: shown in the preview, and they reach the tool inside one argument.
 controls=$'a\x01b\x1bc\x7fd'
-paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "$controls"
-click_page "$RUN_X" "$RUN_Y"
+paste_into Edit2 "$controls"
+click_control Button1
 id=$(wait_window '^x$') || fail "no preview for control characters"
 [[ $(box_text "$id") == "$EXO -ssys -oout.prg a"* ]] || fail "preview: $(box_text "$id")"
 answer_box x "$(box_text "$id")"
@@ -53,24 +51,24 @@ expect_args "$EXO" -ssys -oout.prg "$controls"
 # A line break pasted into an option value: the field keeps the first line only, as a one-line
 # field does, so no second command can reach the shell.
 marker="$WORK/second-line-ran"
-paste_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" "game.prg"
-paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" $'sys\ntouch '"$marker #"
-click_page "$RUN_X" "$RUN_Y"
+paste_into Edit2 "game.prg"
+paste_into Edit4 $'sys\ntouch '"$marker #"
+click_control Button1
 id=$(wait_window '^x$') || fail "no preview for a value with a line break"
 shot line-break "$id"
 answer_box x "$EXO -ssys -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -oout.prg game.prg
 [ ! -e "$marker" ] || fail "a pasted second line ran"
-paste_into "$EDIT_SYS_X" "$EDIT_SYS_Y" "sys"
+paste_into Edit4 "sys"
 
 # A file name that is not UTF-8, picked from the dialog's list: the tool gets the bytes as they
 # are on disk, quoted into one argument.
 mkdir -p "$WORK/data"
 latin1_name="$WORK/data/caf"$'\xe9'".prg"
 touch "$latin1_name"
-type_into "$EDIT_INPUTS_X" "$EDIT_INPUTS_Y" ""
-click_page 440 "$EDIT_INPUTS_Y"  # add input
+type_into Edit2 ""
+click_control br_addf  # add input
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
 click_at "$dialog" 300 322
 printf '%s' "$WORK/data/" | xclip -selection clipboard 2>/dev/null
@@ -79,7 +77,7 @@ sleep 0.3
 click_at "$dialog" 40 73  # the list: "../", then the one file
 click_at "$dialog" 340 357  # OK
 poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 id=$(wait_window '^x$') || fail "no preview for a name that is not UTF-8"
 [ "$(box_bytes "$id")" = "$EXO -ssys -oout.prg  '$latin1_name'" ] || fail "preview: $(box_text "$id")"
 xdotool mousemove --window "$id" 4 4 click 1 key Return

@@ -10,30 +10,29 @@ quoted_folder="'$WORK/Tool Box/l'\\''été \$PATH"
 install_program "$folder"
 EXO="$folder/exo.bat"
 EXOB="$folder/exob.bat"
-readonly RUN_X=430 RUN_Y=310
 
 start_program "$folder/corvinta"
 
 # The awkward folder on the BASIC page: the preview shows the launcher quoted, and that very
 # launcher receives the input as one argument.
 show_tab "$TAB_BASIC"
-type_into 100 64 "prog.prg"
-click_page "$RUN_X" "$RUN_Y"
+type_into Edit10 "prog.prg"
+click_control basic_exomize
 answer_box x "$quoted_folder/exob.bat' prog.prg"
 answer_box ok "finished"
 expect_args "$EXOB" prog.prg
 
 # Runs the cruncher page as it stands and checks the error box that follows the preview.
 run_cruncher_expecting() {
-    click_page "$RUN_X" "$RUN_Y"
+    click_control Button1
     answer_box x "$quoted_folder/exo.bat' -ssys -oout.prg game.prg"
     answer_box Error "$1"
     window_gone '^ok$' || fail "'finished' shown after: $1"
 }
 
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "out.prg"
+type_into Edit2 "game.prg"
+type_into Edit3 "out.prg"
 
 # A tool that exits 255 (as the 1.1.x cruncher does for a missing input): no signal is named.
 echo 255 >"$EXO.status"

@@ -9,30 +9,28 @@ start_program "$WORK/app/corvinta"
 show_tab "$TAB_BASIC"
 
 # No input file: the "Error" box, and nothing runs.
-click_page 430 310
+click_control basic_exomize
 answer_box Error "check Executable path or input file(s) "
 [ ! -f "$EXOB.args" ] || fail "the launcher ran although the input field was empty"
 
 # The page as it opens, with a typed input name.
-type_into 100 64 "prog.prg"
-click_page 430 310
+type_into Edit10 "prog.prg"
+click_control basic_exomize
 answer_box x "$EXOB prog.prg"
 answer_box ok "finished"
 expect_args "$EXOB" prog.prg
 
 # Every box ticked, in the page's staircase: b_n, b_nn, b_p, b_t, b_t4, b_c, b_r.
-for place in "22 104" "22 128" "22 152" "22 176" "46 192" "70 208" "22 232"; do
-    click_page "${place% *}" "${place#* }"
-done
+for box in b_n b_nn b_p b_t b_t4 b_c b_r; do click_control "$box"; done
 shot all-ticked
-click_page 430 310
+click_control basic_exomize
 answer_box x "$EXOB -n10,10 -N  -p  -t  -r -4 -c prog.prg"
 answer_box ok "finished"
 expect_args "$EXOB" -n10,10 -N -p -t -r -4 -c prog.prg
 
 # A tool that fails: the error box with its status, and no "finished".
 echo 3 >"$EXOB.status"
-click_page 430 310
+click_control basic_exomize
 answer_box x "$EXOB -n10,10 -N  -p  -t  -r -4 -c prog.prg"
 answer_box Error "The command failed with exit status 3."
 window_gone '^ok$' || fail "'finished' shown for a failed run"

@@ -26,19 +26,19 @@ choose() {
     poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
 }
 
-click_page 440 64 && choose "$input"   # add input
-click_page 440 64 && choose "$input"   # the same file again: listed twice
-click_page 440 88 && choose "$output"  # select out: a file that does not exist yet
+click_control br_addf && choose "$input"  # add input
+click_control br_addf && choose "$input"  # the same file again: listed twice
+click_control br_out && choose "$output"  # select out: a file that does not exist yet
 shot chosen
 
 # Cancel leaves every field as it was and shows no message.
-click_page 440 64
+click_control br_addf
 id=$(wait_window '^Open$') || fail "the file dialog did not open"
 xdotool mousemove --window "$id" 440 357 click 1
 poll 100 "window_gone '^Open\$'" || fail "cancel did not close the dialog"
 window_gone '^File Error$' || fail "cancel showed a message"
 
-click_page 430 310
+click_control Button1
 quoted_input="'$WORK/data/a b'\\''\$c.prg'"
 answer_box x "$EXO -ssys -o'$output'  $quoted_input $quoted_input"
 answer_box ok "finished"

@@ -9,23 +9,23 @@ start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
 
 # An empty output field: the "Error" box, and nothing runs.
-type_into 100 64 "game.prg"
-click_page 430 310
+type_into Edit2 "game.prg"
+click_control Button1
 answer_box Error "check Executable path or input file(s) or output file "
 [ ! -f "$EXO.args" ] || fail "the launcher ran although a field was empty"
 
 # The page as it opens, with typed names: preview, run, "finished".
-type_into 100 88 "out.prg"
+type_into Edit3 "out.prg"
 shot filled
-click_page 430 310
+click_control Button1
 answer_box x "$EXO -ssys -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -oout.prg game.prg
 
 # Every box ticked: each option in its fixed order, values glued to their flags.
-for row in 152 176 200 224 248 272; do click_page 22 "$row"; done  # l, noeffect, r, c16, m, p
+for box in l noeffect r c16 m p; do click_control "$box"; done
 shot all-ticked
-click_page 430 310
+click_control Button1
 answer_box x "$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -n -4 -r -lauto -m1024 -p5 -oout.prg game.prg
@@ -34,14 +34,14 @@ expect_args "$EXO" -ssys -n -4 -r -lauto -m1024 -p5 -oout.prg game.prg
 # The "finished" notice does not: a click on the window while it is open starts nothing.
 line="$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
 before=$(runs "$EXO")
-click_page 430 310
+click_control Button1
 wait_window '^x$' >/dev/null || fail "no preview"
-click_page 430 310
+click_control Button1
 # shellcheck disable=SC2016 # poll evaluates the condition itself
 poll 100 '[ "$(count_windows "^x$")" -eq 2 ]' || fail "the window took no click behind the preview"
 answer_box x "$line"  # the inner run's preview, on top
 wait_window '^ok$' >/dev/null || fail "no notice after the inner run"
-click_page 430 310
+click_control Button1
 sleep 0.5
 [ "$(count_windows '^x$')" -eq 1 ] || fail "a click behind the modal notice started a run"
 answer_box ok "finished"
@@ -51,7 +51,7 @@ answer_box ok "finished"
 
 # A tool that fails: the error box with its status, and no "finished".
 echo 3 >"$EXO.status"
-click_page 430 310
+click_control Button1
 answer_box x "$EXO -ssys -n  -4  -r  -lauto -m1024 -p5 -oout.prg game.prg"
 id=$(wait_window '^Error$') || fail "no error box for a failing tool"
 [ "$(box_text "$id")" = "The command failed with exit status 3." ] || fail "error text: $(box_text "$id")"

@@ -13,6 +13,8 @@ size_at() {
     close_program
     echo "$(awk '/Width:/{print $2}' <<<"$geometry")x$(awk '/Height:/{print $2}' <<<"$geometry")"
 }
-[ "$(size_at 144)" = 746x600 ] || fail "at 144 dpi the window is not one and a half times as big"
-[ "$(size_at 98)" = 497x400 ] || fail "a density within a few percent of 96 should count as 96"
+read -r width height <<<"$(form_size)"
+[ "$(size_at 144)" = "$(scaled_to 144 "$width")x$(scaled_to 144 "$height")" ] ||
+    fail "at 144 dpi the window is not one and a half times as big"
+[ "$(size_at 98)" = "${width}x$height" ] || fail "a density within a few percent of 96 should count as 96"
 echo "PASS [$E2E_NAME]"

@@ -2,14 +2,21 @@
 # Shared steps of the end-to-end journeys: a private X server with a window manager, the real
 # program installed in a folder of its own beside recording launchers, and a person's actions
 # (clicks, typing, Return on a box) through xdotool.
-# Needs: CORVINTA_PROGRAM_DIR (the built program's folder), SHOTS_DIR (where screenshots go).
+# Needs: CORVINTA_PROGRAM_DIR (the built program's folder), SHOTS_DIR (where screenshots go),
+# CORVINTA_LAYOUT_ROWS (the layout rows that the build writes).
 set -euo pipefail
 
 E2E_NAME=$(basename "$0" .sh)
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# Where each control is: the rows that the build writes from the window's layout table.
+[ -f "${CORVINTA_LAYOUT_ROWS:-}" ] || { echo "CORVINTA_LAYOUT_ROWS names no file" >&2; exit 1; }
+# shellcheck source=/dev/null # written at build time
+source "$CORVINTA_LAYOUT_ROWS"
+# shellcheck source=tests/support/places.sh
+source "$E2E_ROOT/tests/support/places.sh"
 WORK=$(mktemp -d)
 PROGRAM_PID=""
-# Where a page's client area starts inside the window: the tab row is above it.
+# Where FLTK starts a page's client area inside its page control: the tab row is above it.
 PAGE_LEFT=4
 PAGE_TOP=24
 # Where each tab of the page control sits (its middle), in window pixels at 96 dpi.
@@ -121,15 +128,38 @@ click_at() {
     sleep 0.1
 }
 
-click_page() { click_at "$MAIN" $(($1 + PAGE_LEFT)) $(($2 + PAGE_TOP)); }
+# The middle of a control in the window's client area, "X Y" at 96 dpi, from the layout rows.
+control_centre() {
+    local row container x y left top width height
+    row=$(control_row "$1") || fail "no control named $1 in the layout rows"
+    read -r container x y left top width height _ <<<"$row"
+    if [ "$container" = TabSheet ]; then
+        x=$((x + PAGE_LEFT)) y=$((y + PAGE_TOP))
+    fi
+    echo "$((x + left + width / 2)) $((y + top + height / 2))"
+}
+
+# Clicks the middle of a control, as a person aims at it.
+click_control() {
+    local centre
+    centre=$(control_centre "$1")
+    click_at "$MAIN" "${centre% *}" "${centre#* }"
+}
+
+# Rests the pointer on the middle of a control.
+point_at() {
+    local centre
+    centre=$(control_centre "$1")
+    xdotool mousemove --window "$MAIN" "${centre% *}" "${centre#* }"
+}
 
 show_tab() { click_at "$MAIN" "$1" "$TAB_ROW"; }
 
-# Replaces the text of the field at a page place with TEXT, typed as a person types.
+# Replaces the text of the field NAME with TEXT, typed as a person types.
 type_into() {
-    click_page "$1" "$2"
+    click_control "$1"
     xdotool key --clearmodifiers ctrl+a BackSpace
-    [ -n "$3" ] && xdotool type --delay 2 -- "$3"
+    [ -n "$2" ] && xdotool type --delay 2 -- "$2"
     sleep 0.05
 }
 

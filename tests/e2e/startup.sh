@@ -25,10 +25,10 @@ folder="$WORK/My Tools/it's \$HOME/Grüße"
 install_program "$folder"
 start_program "$folder/corvinta"
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "out.prg"
+type_into Edit2 "game.prg"
+type_into Edit3 "out.prg"
 shot awkward-folder
-click_page 430 310
+click_control Button1
 quoted_folder="'$WORK/My Tools/it'\\''s \$HOME/Grüße"
 answer_box x "$quoted_folder/exo.bat' -ssys -oout.prg game.prg"
 answer_box ok "finished"

@@ -10,18 +10,21 @@ write_recorder "$WORK/stand-ins/xdg-open"
 export PATH="$WORK/stand-ins:$PATH"
 start_program "$WORK/app/corvinta"
 
-# Centred on the 1280 x 1024 screen, 497 x 400, and the window manager may not resize it.
+# Centred on the 1280 x 1024 screen, as big as its layout, and the window manager may not
+# resize it.
+read -r width height <<<"$(form_size)"
+left=$(((1280 - width) / 2)) top=$(((1024 - height) / 2))
 geometry=$(xwininfo -id "$MAIN")
-if ! grep -q "Width: 497" <<<"$geometry" || ! grep -q "Height: 400" <<<"$geometry"; then
+if ! grep -q "Width: $width" <<<"$geometry" || ! grep -q "Height: $height" <<<"$geometry"; then
     fail "window size: $geometry"
 fi
-if ! grep -q "Absolute upper-left X:  391" <<<"$geometry" ||
-    ! grep -q "Absolute upper-left Y:  312" <<<"$geometry"; then
+if ! grep -q "Absolute upper-left X:  $left" <<<"$geometry" ||
+    ! grep -q "Absolute upper-left Y:  $top" <<<"$geometry"; then
     fail "not centred: $geometry"
 fi
 xdotool windowsize "$MAIN" 700 600
 sleep 0.2
-xwininfo -id "$MAIN" | grep -q "Width: 497" || fail "the window could be resized"
+xwininfo -id "$MAIN" | grep -q "Width: $width" || fail "the window could be resized"
 actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
 grep -q MINIMIZE <<<"$actions" || fail "cannot be minimised: $actions"
 ! grep -q MAXIMIZE <<<"$actions" || fail "can be maximised: $actions"
@@ -44,30 +47,35 @@ for pair in "about cruncher" "cruncher placeholder" "placeholder basic"; do
 done
 
 # Resting on sys shows its hint below the pointer; resting on noeffect shows none.
-region() { import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 120 + 14)) "$WORK/$1.png"; }
+# Saves the strip of the screen just below the middle of a control, where a hint shows.
+below() { # NAME FILE
+    local centre
+    centre=$(control_centre "$1")
+    import -window root -crop 400x40+$((left + 20))+$((top + ${centre#* } + 6)) "$WORK/$2.png"
+}
 show_tab "$TAB_CRUNCHER"
-xdotool mousemove --window "$MAIN" 300 250
+xdotool mousemove --window "$MAIN" 300 250  # a place without a hint
 sleep 0.3
-region plain
-xdotool mousemove --window "$MAIN" $((PAGE_LEFT + 60)) $((PAGE_TOP + 128))
+below sys plain
+point_at sys
 sleep 1.6
-region hinted
+below sys hinted
 shot hint-on-sys
 changed=$(compare -metric AE "$WORK/plain.png" "$WORK/hinted.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 200 ] || fail "no hint appeared over sys"
 xdotool mousemove --window "$MAIN" 300 250
 sleep 0.3
-xdotool mousemove --window "$MAIN" $((PAGE_LEFT + 60)) $((PAGE_TOP + 176))
+point_at noeffect
 sleep 1.6
-import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 168 + 14)) "$WORK/noeffect.png"
+below noeffect noeffect
 xdotool mousemove --window "$MAIN" 300 250
 sleep 0.3
-import -window root -crop 400x40+$((391 + 20))+$((312 + 24 + 168 + 14)) "$WORK/noeffect-plain.png"
+below noeffect noeffect-plain
 changed=$(compare -metric AE "$WORK/noeffect.png" "$WORK/noeffect-plain.png" null: 2>&1 || true)
 [ "${changed%% *}" -lt 50 ] || fail "a hint appeared over noeffect"
 
 # INFO hands the documentation beside the program to the viewer; the window stays usable.
-click_at "$MAIN" 460 392
+click_control helpbtn
 poll 100 "[ -f '$WORK/stand-ins/xdg-open.args' ]" || fail "INFO started no viewer"
 expect_args "$WORK/stand-ins/xdg-open" "$WORK/app/corvinta.txt"
 show_tab "$TAB_BASIC"

@@ -22,10 +22,10 @@ PROGRAM_PID=$!
 MAIN=$(wait_window '^CorVinta$' "$START_TRIES") || fail "the main window did not appear"
 
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "out.prg"
-click_page 22 224  # c16
-click_page 430 310
+type_into Edit2 "game.prg"
+type_into Edit3 "out.prg"
+click_control c16
+click_control Button1
 answer_box x "$EXO -ssys -4  -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -4 -oout.prg game.prg

@@ -3,7 +3,8 @@
 # it opens on the About page; the cruncher and BASIC journeys run a recording batch file placed
 # beside the program; a failing batch file gives the error box; a copy named Corvinta.exe
 # refuses to start. Screenshots of every page land in BUILD/screenshots.
-# Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE BUILD_DIR (the wine environment of prefix.sh set)
+# Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE BUILD_DIR LAYOUT_ROWS (the wine environment of
+# prefix.sh set; LAYOUT_ROWS is the file of the window's control places that the X11 build writes)
 set -eu
 readonly SKIPPED=77
 if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ] || ! command -v xdotool >/dev/null; then
@@ -16,6 +17,10 @@ SHOTS=$(realpath "$3")/screenshots
 work=$(realpath "$3")/wine-e2e
 LOG=$work/wine.log
 rm -rf "$work" "$SHOTS" && mkdir -p "$work/app" "$work/renamed" "$SHOTS"
+# shellcheck source=/dev/null # written at build time
+. "$(realpath "$4")"
+# shellcheck source=tests/support/places.sh
+. "$(dirname "$0")/../support/places.sh"
 # shellcheck source=tests/wine/lib.sh
 . "$(dirname "$0")/lib.sh"
 
@@ -71,13 +76,22 @@ select_page() { # INDEX
     expect_equal "selected page" "$(selected_page)" "selected=$1"
 }
 
-type_into() { # LEFT TOP TEXT: the edit field at this place on the shown page
-    click_line "$(control_at "$main" Edit "$1" "$2")"
-    xdotool type --delay 20 "$3"
+# The probe line of the control NAME, found where the layout rows place it in its page or the
+# main window.
+control_named() {
+    row=$(control_row "$1") || fail "no control named $1 in the layout rows"
+    # shellcheck disable=SC2086 # the row splits into its fields
+    set -- $row
+    control_at "$main" "$(win32_class "$8")" "$4" "$5"
 }
 
-checked_at() { # LEFT TOP
-    field "$(control_at "$main" Button "$1" "$2")" 10
+type_into() { # NAME TEXT: an edit field on the shown page
+    click_line "$(control_named "$1")"
+    xdotool type --delay 20 "$2"
+}
+
+checked() { # NAME
+    field "$(control_named "$1")" 10
 }
 
 opens_on_the_about_page() {
@@ -85,7 +99,7 @@ opens_on_the_about_page() {
     window=$(wait_window "$MAIN_CAPTION")
     expect_equal "page at start" "$(selected_page)" selected=3
     [ -n "$(control_with_text "$main" Static CORVINTA)" ] || fail "no banner on the About page"
-    stamp=$(probe controls "$main" | awk -F '\t' '$2 == "Static" && $3 == 360 && $4 == 368 { print $11 }')
+    stamp=$(field "$(control_named Label8)" 11)
     printf '%s\n' "$stamp" | grep -Eq "$STAMP_PATTERN" || fail "build stamp \"$stamp\""
     # Centred on the 1280 x 1024 screen, to the pixel that odd sizes allow.
     off_x=$(($(field "$window" 7) - 640)) off_y=$(($(field "$window" 8) - 512))
@@ -97,16 +111,18 @@ opens_on_the_about_page() {
 
 # From the tab row, Tab visits the cruncher page in its own order, then INFO, then the tab row.
 tab_key_follows_the_order() {
-    expected="8,16 8,56 8,80 16,120 144,120 400,300 408,16 16,168 408,80 408,56 16,144 16,192
-16,216 16,240 16,264 144,240 144,264 144,144 432,384 0,0 8,16"
-    for place in $expected; do
+    expected="Edit1 Edit2 Edit3 sys Edit4 Button1 br_exo noeffect br_out br_addf l r c16 m p
+Edit5 Edit6 Edit7 helpbtn PageControl1 Edit1"
+    for name in $expected; do
         xdotool key Tab
         focused=$(probe focus "$main")
-        expect_equal "focus after Tab" "$(field "$focused" 3),$(field "$focused" 4)" "$place"
+        expect_equal "focus after Tab, at $name" "$(field "$focused" 3) $(field "$focused" 4)" \
+            "$(control_place "$name")"
     done
     xdotool key shift+Tab
     focused=$(probe focus "$main")
-    expect_equal "focus after Shift+Tab" "$(field "$focused" 3),$(field "$focused" 4)" "0,0"
+    expect_equal "focus after Shift+Tab" "$(field "$focused" 3) $(field "$focused" 4)" \
+        "$(control_place PageControl1)"
     # Ctrl+Tab turns the pages forward, Ctrl+Shift+Tab back.
     xdotool key ctrl+Tab
     expect_equal "page after Ctrl+Tab" "$(selected_page)" selected=1
@@ -116,14 +132,14 @@ tab_key_follows_the_order() {
 
 cruncher_journey() {
     select_page 0
-    expect_equal "exomizer path" "$(field "$(control_at "$main" Edit 8 16)" 11)" "$app_dos\\exo.bat"
-    expect_equal "sys ticked" "$(checked_at 16 120)" checked
-    expect_equal "r unticked" "$(checked_at 16 192)" unchecked
-    expect_equal "sys value" "$(field "$(control_at "$main" Edit 144 120)" 11)" sys
+    expect_equal "exomizer path" "$(field "$(control_named Edit1)" 11)" "$app_dos\\exo.bat"
+    expect_equal "sys ticked" "$(checked sys)" checked
+    expect_equal "r unticked" "$(checked r)" unchecked
+    expect_equal "sys value" "$(field "$(control_named Edit4)" 11)" sys
     screenshot "$MAIN_CAPTION" cruncher
     tab_key_follows_the_order
-    type_into 8 56 game.prg
-    type_into 8 80 out.prg
+    type_into Edit2 game.prg
+    type_into Edit3 out.prg
     recording_batch exo.bat 0
     click_line "$(control_with_text "$main" Button Exomize)"
     expect_equal "preview" "$(box_text x)" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
@@ -156,23 +172,23 @@ a_new_output_name_is_chosen() {
     xdotool type --delay 20 "new out.prg"
     xdotool key Return
     wait_gone Open
-    expect_equal "chosen output" "$(field "$(control_at "$main" Edit 8 80)" 11)" \
+    expect_equal "chosen output" "$(field "$(control_named Edit3)" 11)" \
         "\"$app_dos\\new out.prg\""
 }
 
 # Resting the pointer on a control shows its hint, if it has one, as a tooltip.
-tooltip_after_resting_on() { # LEFT TOP
-    click_line "$(control_at "$main" Edit 8 16)" # the pointer leaves any control first
-    box=$(control_at "$main" Button "$1" "$2")
+tooltip_after_resting_on() { # NAME
+    click_line "$(control_named Edit1)" # the pointer leaves any control first
+    box=$(control_named "$1")
     xdotool mousemove "$(field "$box" 7)" "$(field "$box" 8)"
     sleep 1.5
     probe class tooltips_class32
 }
 
 hints_show_on_sys_and_r_only() {
-    [ -z "$(tooltip_after_resting_on 16 168)" ] || fail "noeffect shows a hint"
-    [ -n "$(tooltip_after_resting_on 16 192)" ] || fail "r shows no hint"
-    [ -n "$(tooltip_after_resting_on 16 120)" ] || fail "sys shows no hint"
+    [ -z "$(tooltip_after_resting_on noeffect)" ] || fail "noeffect shows a hint"
+    [ -n "$(tooltip_after_resting_on r)" ] || fail "r shows no hint"
+    [ -n "$(tooltip_after_resting_on sys)" ] || fail "sys shows no hint"
     window=$(wait_window "$MAIN_CAPTION")
     # The tooltip stands outside the window: the picture is wider, from the screen itself.
     import -window root -crop "600x$(($(field "$window" 6) + 40))+$(field "$window" 3)+$(field "$window" 4)" \
@@ -187,12 +203,12 @@ placeholder_page() {
 
 basic_journey() {
     select_page 2
-    expect_equal "exobasic path" "$(field "$(control_at "$main" Edit 8 16)" 11)" "$app_dos\\exob.bat"
+    expect_equal "exobasic path" "$(field "$(control_named Edit8)" 11)" "$app_dos\\exob.bat"
     expect_equal "renumber value" "$(field "$(control_with_text "$main" Edit 10,10)" 11)" "10,10"
     screenshot "$MAIN_CAPTION" basic
-    type_into 8 56 prog.prg
-    click_line "$(control_at "$main" Button 16 224)" # b_r, inside its group box
-    expect_equal "b_r ticked" "$(checked_at 16 224)" checked
+    type_into Edit10 prog.prg
+    click_line "$(control_named b_r)"
+    expect_equal "b_r ticked" "$(checked b_r)" checked
     recording_batch exob.bat 0
     click_line "$(control_with_text "$main" Button RUN)"
     expect_equal "preview" "$(box_text x)" "$app_dos\\exob.bat -r prog.prg"

@@ -1,7 +1,8 @@
 # shellcheck shell=sh
 # Shared steps of the end-to-end tests under wine: reading the screen through window_probe,
 # waiting for windows, answering boxes as a user would, and screenshots. Sourced by e2e.sh, which
-# sets PROBE (the probe program), SHOTS (the screenshot folder) and LOG (wine's messages).
+# sets PROBE (the probe program), SHOTS (the screenshot folder) and LOG (wine's messages), and
+# sources the layout rows and tests/support/places.sh (where each control is).
 
 readonly POLL_SECONDS=0.1
 readonly POLL_TRIES=100 # 10 s
@@ -56,6 +57,16 @@ control_with_text() {
 control_at() {
     probe controls "$1" | awk -F '\t' -v class="$2" -v left="$3" -v top="$4" \
         '$2 == class && $3 == left && $4 == top { print; exit }'
+}
+
+# The window class that the Windows build gives a control of this kind in the layout rows.
+win32_class() {
+    case $1 in
+    Edit) echo Edit ;;
+    Label) echo Static ;;
+    PageControl) echo SysTabControl32 ;;
+    *) echo Button ;; # check boxes and group boxes are buttons too
+    esac
 }
 
 click_line() {
