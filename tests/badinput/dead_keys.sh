@@ -7,8 +7,11 @@ source "$(dirname "$0")/../e2e/lib.sh"
 export LC_ALL=C.UTF-8
 install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
-# US international: ' and ^ are dead keys; xdotool maps Multi_key (compose) on a spare key.
-setxkbmap -layout us -variant intl || fail "cannot set a keyboard layout with dead keys"
+# US international: ' and ^ are dead keys; the Menu key composes. A compose key of the layout
+# itself, because xdotool would otherwise map Multi_key on a spare key only for the moment of
+# its press, and on a busy machine the program reads the key after that mapping is gone.
+setxkbmap -layout us -variant intl -option compose:menu ||
+    fail "cannot set a keyboard layout with dead keys"
 
 # Types the letters into the input field, runs, and checks what the launcher received.
 type_composed_letters() {
