@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Backend.h"
+#include "DialogKeys.h"
 #include "Native.h"
 #include "TabOrder.h"
 
@@ -47,6 +48,9 @@ bool isPlainTab() {
 }
 
 int dispatch(int event, Fl_Window* window) {
+    if (event == FL_KEYBOARD && window && ordersByWindow().count(window) && handleDialogKey()) {
+        return 1;
+    }
     if (event == FL_KEYBOARD && window && isPlainTab()) {
         auto found = ordersByWindow().find(window);
         if (found != ordersByWindow().end()) {
