@@ -1,18 +1,39 @@
 #!/bin/bash
 # On a denser screen the window keeps its proportions: places, sizes and fonts grow together.
+# Every page is photographed at each density for people to look at.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
 install_program "$WORK/app"
+# The side of noeffect's (unticked) check box square on the cruncher page's picture at DPI.
+square_side() {
+    local dpi=$1
+    convert "$SHOTS_DIR/$E2E_NAME-dpi-$dpi-cruncher.png" +repage \
+        -crop "$((20 * dpi / 96))x$((28 * dpi / 96))+$((16 * dpi / 96))+$((188 * dpi / 96))" \
+        +repage -bordercolor '#D4D0C8' -border 1 -trim -format '%w' info:
+}
+
+# Starts the program at a density, photographs each page, and prints the window's size and the
+# side of a check box square.
 size_at() {
-    echo "Xft.dpi: $1" | xrdb -merge
+    local dpi=$1 tab
+    echo "Xft.dpi: $dpi" | xrdb -merge
     start_program "$WORK/app/corvinta"
     local geometry
     geometry=$(xwininfo -id "$MAIN")
-    shot "dpi-$1"
+    for tab in "$TAB_CRUNCHER cruncher" "$TAB_PLACEHOLDER placeholder" "$TAB_BASIC basic" \
+        "$TAB_ABOUT about"; do
+        show_tab $((${tab% *} * dpi / 96))
+        shot "dpi-$dpi-${tab#* }"
+    done
     close_program
-    echo "$(awk '/Width:/{print $2}' <<<"$geometry")x$(awk '/Height:/{print $2}' <<<"$geometry")"
+    echo "$(awk '/Width:/{print $2}' <<<"$geometry")x$(awk '/Height:/{print $2}' <<<"$geometry")" \
+        "$(square_side "$dpi")"
 }
-[ "$(size_at 144)" = 746x600 ] || fail "at 144 dpi the window is not one and a half times as big"
-[ "$(size_at 98)" = 497x400 ] || fail "a density within a few percent of 96 should count as 96"
+# A check box square is 13 pixels at 96 dpi, as on Windows, and grows with the window.
+[ "$(size_at 96)" = "497x400 13" ] || fail "at 96 dpi the window is not at its designed size"
+[ "$(size_at 120)" = "621x500 16" ] || fail "at 120 dpi the window is not a quarter bigger"
+[ "$(size_at 144)" = "746x600 20" ] || fail "at 144 dpi the window is not one and a half times as big"
+[ "$(size_at 192)" = "994x800 26" ] || fail "at 192 dpi the window is not twice as big"
+[ "$(size_at 98)" = "497x400 13" ] || fail "a density within a few percent of 96 should count as 96"
 echo "PASS [$E2E_NAME]"
