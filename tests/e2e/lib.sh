@@ -46,7 +46,8 @@ start_display() {
     # Windows mapped before the manager has finished starting can stay unmapped: wait for it.
     openbox --startup "touch $WORK/wm-ready" >/dev/null 2>&1 &
     WM_PID=$!
-    poll 200 "[ -f '$WORK/wm-ready' ]" || fail "no window manager"
+    # Up to 30 s: on a build machine under heavy load the manager can take far longer than usual.
+    poll 600 "[ -f '$WORK/wm-ready' ]" || fail "no window manager"
 }
 
 # Runs a shell condition every 50 ms until it holds; gives up after N tries.

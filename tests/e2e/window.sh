@@ -63,6 +63,10 @@ below sys hinted
 shot hint-on-sys
 changed=$(compare -metric AE "$WORK/plain.png" "$WORK/hinted.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 200 ] || fail "no hint appeared over sys"
+# On one line, as on Windows: its height is that of one line of text.
+tip_height=$(convert "$WORK/plain.png" "$WORK/hinted.png" -compose difference -composite \
+    -threshold 0 -trim -format '%h' info:)
+[ "$tip_height" -le 24 ] || fail "the hint of sys is $tip_height pixels high: more than one line"
 xdotool mousemove --window "$MAIN" 300 250
 sleep 0.3
 point_at noeffect

@@ -152,6 +152,26 @@ cruncher_journey() {
     answer_box ok
 }
 
+# Return and Escape do nothing in an edit field, in a check box or in the window; Return on the
+# focused button presses it, as Space does.
+return_presses_only_a_focused_button() {
+    click_line "$(control_at "$main" Edit 8 56)"
+    xdotool key Return Escape
+    focused=$(probe focus "$main")
+    expect_equal "focus after Return in an edit" "$(field "$focused" 3),$(field "$focused" 4)" "8,56"
+    xdotool key Tab Tab Return Escape
+    focused=$(probe focus "$main")
+    expect_equal "focus after Return in a check box" "$(field "$focused" 3),$(field "$focused" 4)" "16,120"
+    expect_equal "sys after Return" "$(checked_at 16 120)" checked
+    sleep 0.3
+    [ -z "$(probe find x)" ] || fail "Return in an edit or a check box pressed a button"
+    [ -n "$(probe find "$MAIN_CAPTION")" ] || fail "Escape closed the window"
+    xdotool key Tab Tab Return
+    answer_box x
+    answer_box ok
+    expect_equal "what Return ran" "$(last_run)" "exo.bat -ssys -oout.prg game.prg"
+}
+
 a_failing_tool_gives_the_error_box() {
     recording_batch exo.bat 3
     click_line "$(control_with_text "$main" Button Exomize)"
@@ -239,6 +259,7 @@ a_renamed_copy_refuses_to_start() {
 start "$app" corvinta.exe
 opens_on_the_about_page
 cruncher_journey
+return_presses_only_a_focused_button
 a_failing_tool_gives_the_error_box
 a_new_output_name_is_chosen
 hints_show_on_sys_and_r_only

@@ -1,17 +1,21 @@
-// A check box that cuts its caption off at its right edge instead of drawing past it.
+// A check box drawn as the classic one: a 13 pixel square (at 96 dpi) and its caption beside it,
+// cut off at the box's right edge instead of drawn past it.
 #pragma once
 
 #include <FL/Fl_Check_Button.H>
-#include <FL/fl_draw.H>
 
 class ClippedCheckButton : public Fl_Check_Button {
   public:
     using Fl_Check_Button::Fl_Check_Button;
 
+    // The square's side and the width left for the caption, in screen pixels.
+    static int squareSide();
+    int captionRoom() const;
+
   protected:
-    void draw() override {
-        fl_push_clip(x(), y(), w(), h());
-        Fl_Check_Button::draw();
-        fl_pop_clip();
-    }
+    void draw() override;
+
+  private:
+    void drawSquare(int left, int top, int side);
+    void drawTick(int left, int top, int side);
 };

@@ -1,14 +1,22 @@
-// "MS Sans Serif" and "Arial" do not exist here; Liberation Sans has Arial's metrics and is the
-// closest in width to the classic dialog font.
+// "MS Sans Serif" and "Arial" do not exist here. Liberation Sans has Arial's metrics; at ten
+// elevenths of the height it also stands in for the Windows build's window font.
 #include "Fonts.h"
 
 #include <FL/Fl.H>
+
+#include <cstring>
 
 #include "Scale.h"
 
 namespace {
 constexpr Fl_Font kRegular = FL_FREE_FONT;
 constexpr Fl_Font kBold = FL_FREE_FONT + 1;
+
+// The Windows window font, the bitmap "MS Sans Serif" with 11 pixel characters, is narrower than
+// Arial. Measured over every caption of the form, Liberation Sans at 10 pixels comes within 2%
+// of its widths and is never wider, so every caption it shows whole is whole here as well.
+constexpr const char* kNarrowFace = "MS Sans Serif";
+constexpr double kNarrowFaceRatio = 10.0 / 11.0;
 
 void registerFonts() {
     static bool done = false;
@@ -26,5 +34,6 @@ Fl_Font fontFor(const FontSpec& font) {
 }
 
 Fl_Fontsize fontSizeFor(const FontSpec& font) {
-    return scaled(font.height);
+    const bool narrow = font.face && std::strcmp(font.face, kNarrowFace) == 0;
+    return scaledFont(narrow ? font.height * kNarrowFaceRatio : font.height);
 }

@@ -8,6 +8,7 @@
 // The font of the layer's own boxes and dialogs: the window font's face at 11 pixels.
 constexpr FontSpec kDialogFont{nullptr, 11, false};
 
-// The FLTK font for a face and weight; faces absent here fall back to Liberation Sans.
+// The FLTK font for a face and weight, and its size on this screen: every face is drawn in
+// Liberation Sans, the Windows window font a size smaller to match its widths.
 Fl_Font fontFor(const FontSpec& font);
 Fl_Fontsize fontSizeFor(const FontSpec& font);

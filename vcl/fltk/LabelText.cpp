@@ -1,4 +1,5 @@
-// FLTK reads "@..." in a label as a drawn symbol; "@@" shows one "@".
+// Texts as the toolkit must be given them: "@" in a label is read as a drawn symbol ("@@" shows
+// one "@"), and a tooltip wraps at its spaces.
 #include "LabelText.h"
 
 std::string escapeLabelText(const std::string& text) {
@@ -11,4 +12,18 @@ std::string escapeLabelText(const std::string& text) {
         }
     }
     return escaped;
+}
+
+std::string unbrokenTipText(const std::string& text) {
+    constexpr const char* kNoBreakSpace = "\xC2\xA0";  // U+00A0 in UTF-8
+    std::string unbroken;
+    unbroken.reserve(text.size() * 2);
+    for (char c : text) {
+        if (c == ' ') {
+            unbroken += kNoBreakSpace;
+        } else {
+            unbroken += c;
+        }
+    }
+    return unbroken;
 }

@@ -30,6 +30,11 @@ int scaled(int designPixels) {
     return static_cast<int>(std::lround(designPixels * screenScale()));
 }
 
+int scaledFont(double designPixels) {
+    // Ten elevenths of 11 come out a hair below 10 in floating point; the tolerance keeps 10.
+    return static_cast<int>(std::floor(designPixels * screenScale() + 1e-9));
+}
+
 int unscaled(int screenPixels) {
     return static_cast<int>(std::lround(screenPixels / screenScale()));
 }

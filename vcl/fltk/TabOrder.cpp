@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Backend.h"
+#include "DialogKeys.h"
 #include "Native.h"
 #include "TabOrder.h"
 #include "TabStops.h"
@@ -39,6 +40,9 @@ bool isPlainTab() {
 }
 
 int dispatch(int event, Fl_Window* window) {
+    if (event == FL_KEYBOARD && window && ordersByWindow().count(window) && handleDialogKey()) {
+        return 1;
+    }
     if (event == FL_KEYBOARD && window && isPlainTab()) {
         auto found = ordersByWindow().find(window);
         if (found != ordersByWindow().end()) {

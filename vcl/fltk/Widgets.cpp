@@ -81,7 +81,7 @@ void configure(NativeControl* native, const ControlRow& row) {
         widget->callback(clicked, native);
     }
     if (row.hint) {
-        widget->copy_tooltip(row.hint);
+        widget->copy_tooltip(unbrokenTipText(row.hint).c_str());
     }
     if (row.kind == ControlKind::Edit) {
         static_cast<Fl_Input*>(widget)->value(row.caption ? row.caption : "");

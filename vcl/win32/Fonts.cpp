@@ -22,8 +22,8 @@ std::vector<MadeFont>& madeFonts() {
 
 // A negative height asks for the character height, as the classic form resources store it.
 HFONT makeFont(const FontSpec& font) {
-    return CreateFontA(-scaled(font.height), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    return CreateFontA(-scaledFont(font.height), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                       FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.face ? font.face : "");
 }
 }  // namespace

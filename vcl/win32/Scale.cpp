@@ -26,6 +26,10 @@ int scaled(int designPixels) {
     return MulDiv(designPixels, screenDpi(), kDesignDpi);
 }
 
+int scaledFont(int designPixels) {
+    return designPixels * screenDpi() / kDesignDpi;
+}
+
 int unscaled(int screenPixels) {
     return MulDiv(screenPixels, kDesignDpi, screenDpi());
 }

@@ -3,6 +3,7 @@
 // (the program's, and those of its boxes) sees the key before any control does; Ctrl+Tab turns
 // the pages of the page control that holds the focus.
 #include "Backend.h"
+#include "DialogKeys.h"
 #include "Focus.h"
 #include "Native.h"
 #include "Pages.h"
@@ -52,7 +53,8 @@ bool handleTab(const MSG& message) {
 
 LRESULT CALLBACK watchKeys(int code, WPARAM removal, LPARAM data) {
     auto* message = reinterpret_cast<MSG*>(data);
-    if (code == HC_ACTION && removal == PM_REMOVE && handleTab(*message)) {
+    if (code == HC_ACTION && removal == PM_REMOVE &&
+        (handleTab(*message) || handleDialogKey(*message))) {
         message->message = WM_NULL;  // nobody else sees it, and no Tab character follows
     }
     return CallNextHookEx(keyHook, code, removal, data);
