@@ -11,10 +11,10 @@ start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
 
 # Typing goes on in the same field after Return and Escape: the focus did not move.
-type_into 100 64 "game"
+type_into Edit2 "game"
 xdotool key Return Escape
 xdotool type --delay 2 ".prg"
-type_into 100 88 "out.prg"
+type_into Edit3 "out.prg"
 # Tab leads to sys; Return and Escape leave it ticked and press nothing.
 xdotool key Tab Return Escape
 sleep 0.3
@@ -27,7 +27,7 @@ answer_box ok "finished"
 expect_args "$EXO" -ssys -oout.prg game.prg
 
 # Space presses the focused button too.
-click_page 150 128
+click_control Edit4
 xdotool key Tab space
 answer_box x "$EXO -ssys -oout.prg game.prg"
 answer_box ok "finished"

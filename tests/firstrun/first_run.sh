@@ -39,15 +39,15 @@ done
 
 # The first crunch, as the window opens but for the two file names.
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "out.prg"
-click_page 430 310
+type_into Edit2 "game.prg"
+type_into Edit3 "out.prg"
+click_control Button1
 answer_box x "$clone/build/bin/exo.bat -ssys -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$WORK/stand-ins/exomizer" -ssys -oout.prg game.prg
 
 # INFO finds the documentation beside the program and hands it to the viewer.
-click_at "$MAIN" 460 392
+click_control helpbtn
 poll 100 "[ -f '$WORK/stand-ins/xdg-open.args' ]" || fail "INFO started no viewer"
 expect_args "$WORK/stand-ins/xdg-open" "$clone/build/bin/corvinta.txt"
 grep -q "THE CRUNCHER PAGE" "$clone/build/bin/corvinta.txt" || fail "the documentation is not corvinta.txt"
