@@ -21,6 +21,7 @@ const char* const kDocumentationMissing =
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
     OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
     BindLayout();
+    bindFileDrops();
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -82,35 +83,61 @@ void TForm1::helpbtnClick(TObject*) {
 }
 
 // The dialog runs outside the guard: what it throws goes to the application's report.
-void TForm1::chooseFileInto(TEdit* target, ChooserEffect effect, const char* errorMessage) {
+void TForm1::chooseFileInto(TEdit* target, NameEffect effect, const char* errorMessage) {
     if (!OpenDialog1->Execute()) {
         return;
     }
     try {
-        const std::string name = platformServices().quoteForInterpreter(OpenDialog1->FileName());
-        target->SetText(effect == ChooserEffect::Append ? appendToInputList(target->Text(), name)
-                                                        : name);
+        putNamesInto(target, effect, {OpenDialog1->FileName()});
     } catch (...) {
         Application->MessageBox(errorMessage, "File Error", MB_OKCANCEL);
     }
 }
 
+// Names from outside are quoted for the interpreter; a path field takes the first name.
+void TForm1::putNamesInto(TEdit* target, NameEffect effect, const std::vector<std::string>& names) {
+    const Services& services = platformServices();
+    if (effect == NameEffect::Replace) {
+        target->SetText(services.quoteForInterpreter(names.front()));
+        return;
+    }
+    std::string list = target->Text();
+    for (const std::string& name : names) {
+        list = appendToInputList(list, services.quoteForInterpreter(name));
+    }
+    target->SetText(list);
+}
+
 void TForm1::br_exoClick(TObject*) {
-    chooseFileInto(Edit1, ChooserEffect::Replace, "error selecting exomizer executable file.");
+    chooseFileInto(Edit1, NameEffect::Replace, "error selecting exomizer executable file.");
 }
 
 void TForm1::br_outClick(TObject*) {
-    chooseFileInto(Edit3, ChooserEffect::Replace, "error selecting file.");
+    chooseFileInto(Edit3, NameEffect::Replace, "error selecting file.");
 }
 
 void TForm1::br_addfClick(TObject*) {
-    chooseFileInto(Edit2, ChooserEffect::Append, "error adding file.");
+    chooseFileInto(Edit2, NameEffect::Append, "error adding file.");
 }
 
 void TForm1::eb_bro(TObject*) {
-    chooseFileInto(Edit8, ChooserEffect::Replace, "error selecting exobasic executable file.");
+    chooseFileInto(Edit8, NameEffect::Replace, "error selecting exobasic executable file.");
 }
 
 void TForm1::Button3Click(TObject*) {
-    chooseFileInto(Edit10, ChooserEffect::Append, "error adding file.");
+    chooseFileInto(Edit10, NameEffect::Append, "error adding file.");
+}
+
+// Files dropped on a path field replace its text; on an input list they join it, as "add" does.
+void TForm1::bindFileDrops() {
+    for (TEdit* path : {Edit1, Edit3, Edit8}) {
+        path->AcceptFiles([this, path](const std::vector<std::string>& names) {
+            putNamesInto(path, NameEffect::Replace, names);
+        });
+    }
+    for (TEdit* list : {Edit2, Edit10}) {
+        list->AcceptFiles([this, list](const std::vector<std::string>& names) {
+            putNamesInto(list, NameEffect::Append, names);
+        });
+    }
 }

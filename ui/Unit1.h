@@ -1,6 +1,9 @@
 // The main window: its controls, as laid out and bound in its layout table, and its handlers.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Vcl.h"
 
 class TForm1 : public TForm {
@@ -47,8 +50,11 @@ class TForm1 : public TForm {
     void helpbtnClick(TObject* Sender);
 
   private:
-    enum class ChooserEffect { Replace, Append };
-    void chooseFileInto(TEdit* target, ChooserEffect effect, const char* errorMessage);
+    void bindFileDrops();
+    // What a name from outside does to a field: replace its text, or join its input list.
+    enum class NameEffect { Replace, Append };
+    void chooseFileInto(TEdit* target, NameEffect effect, const char* errorMessage);
+    void putNamesInto(TEdit* target, NameEffect effect, const std::vector<std::string>& names);
 };
 
 extern TForm1* Form1;

@@ -38,6 +38,10 @@ bool focused(NativeControl* control);
 void setFocus(NativeControl* control);
 
 void setClickHandler(NativeControl* control, std::function<void()> handler);
+// Files dropped on an edit field reach the handler as names on disk, in order; an edit field
+// without a handler takes no files.
+void setFileDropHandler(NativeControl* edit,
+                        std::function<void(const std::vector<std::string>&)> handler);
 // The controls that the Tab key visits, in order; those on hidden pages are skipped.
 void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops);
 

@@ -8,13 +8,28 @@ namespace backend {
 
 // Read by nobody: only the linker's need to resolve each address counts.
 [[maybe_unused]] std::tuple contract{
-    &openDisplay,     &displayOpen,    &createWindow,
-    &createControl,   &destroyWindow,  &text,
-    &setText,         &checked,        &setChecked,
-    &activePage,      &setActivePage,  &bounds,
-    &visible,         &focused,        &setFocus,
-    &setClickHandler, &setTabOrder,    &setApplicationTitle,
-    &showMainWindow,  &runUntilClosed, &processPendingEvents,
+    &openDisplay,
+    &displayOpen,
+    &createWindow,
+    &createControl,
+    &destroyWindow,
+    &text,
+    &setText,
+    &checked,
+    &setChecked,
+    &activePage,
+    &setActivePage,
+    &bounds,
+    &visible,
+    &focused,
+    &setFocus,
+    &setClickHandler,
+    &setFileDropHandler,
+    &setTabOrder,
+    &setApplicationTitle,
+    &showMainWindow,
+    &runUntilClosed,
+    &processPendingEvents,
 };
 
 }  // namespace backend

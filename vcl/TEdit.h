@@ -1,7 +1,9 @@
 // A one-line text field; its text has no length limit.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "TControl.h"
 
@@ -11,4 +13,6 @@ class TEdit : public TControl {
 
     std::string Text() const { return backend::text(Native()); }
     void SetText(const std::string& text) { backend::setText(Native(), text); }
+    // Files dropped on the field go to the handler, through its owner's event guard.
+    void AcceptFiles(std::function<void(const std::vector<std::string>&)> handler);
 };

@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include "Backend.h"
+#include "DropOffer.h"
 #include "Exception.h"
 #include "Fonts.h"
 #include "InputMethod.h"
@@ -24,6 +25,7 @@ void openDisplay() {
         throw Exception("Cannot open the X display; corvinta needs a graphical desktop.");
     }
     connectToolkit(display);
+    watchDropOffers();
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);
     Fl_Tooltip::font(fontFor(kDialogFont));
     Fl_Tooltip::size(fontSizeFor(kDialogFont));

@@ -4,14 +4,17 @@
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
 #include <FL/filename.H>
+#include <FL/fl_utf8.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "Backend.h"
+#include "ChooserNameField.h"
 #include "MessageBoxWindow.h"
 #include "ShellQuote.h"
 #include "WaitStatus.h"
@@ -66,11 +69,34 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForPosixShell(name);
 }
 
+namespace {
+// The chooser works in UTF-8 and shows names on disk converted from the locale's encoding;
+// under any other encoding the chosen name goes back to the bytes on disk.
+std::string nameOnDisk(const char* chosen) {
+    const auto length = static_cast<unsigned>(std::strlen(chosen));
+    if (fl_utf8locale()) {
+        return chosen;
+    }
+    std::vector<char> converted(fl_utf8to_mb(chosen, length, nullptr, 0) + 1);
+    fl_utf8to_mb(chosen, length, converted.data(), static_cast<unsigned>(converted.size()));
+    return converted.data();
+}
+
+Fl_File_Chooser& theChooser() {
+    // Kept for the whole process and never torn down by the run time's exit handlers.
+    static auto* chooser = [] {
+        auto* made = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
+        mendChooserNameField(*made);
+        return made;
+    }();
+    return *chooser;
+}
+}  // namespace
+
 // One chooser serves every button, so it remembers its folder from one use to the next. It
 // accepts a name that does not exist yet, so that an output file can be named.
 bool RealServices::chooseFile(std::string& chosen) {
-    // Kept for the whole process and never torn down by the run time's exit handlers.
-    static auto* chooser = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
+    Fl_File_Chooser* chooser = &theChooser();
     chooser->show();
     while (chooser->shown()) {
         Fl::wait();
@@ -80,6 +106,6 @@ bool RealServices::chooseFile(std::string& chosen) {
     }
     char absolute[FL_PATH_MAX];
     fl_filename_absolute(absolute, sizeof absolute, chooser->value());
-    chosen = absolute;
+    chosen = nameOnDisk(absolute);
     return true;
 }

@@ -1,23 +1,30 @@
-// A one-line text field that keeps a pasted text up to its first line break, as the classic
-// one-line edit does, so that a pasted second line can never become a second shell command.
+// A one-line text field as the classic one-line edit behaves: a typed control character inserts
+// nothing, a pasted or dropped text keeps its first line only (so that a second line can never
+// become a second shell command), and dropped files go to the handler the form gives.
 #pragma once
 
-#include <FL/Fl.H>
 #include <FL/Fl_Input.H>
 
-#include <algorithm>
-#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 class SingleLineInput : public Fl_Input {
   public:
     using Fl_Input::Fl_Input;
+    using FileDropHandler = std::function<void(const std::vector<std::string>&)>;
 
-    int handle(int event) override {
-        if (event != FL_PASTE || readonly()) {
-            return Fl_Input::handle(event);
-        }
-        const char* text = Fl::event_text();
-        const int length = static_cast<int>(std::strcspn(text, "\r\n"));
-        return replace(position(), mark(), text, std::min(length, Fl::event_length()));
-    }
+    // Without a handler a file dropped on the field inserts nothing.
+    void onFilesDropped(FileDropHandler handler) { filesDropped_ = std::move(handler); }
+    int handle(int event) override;
+
+  private:
+    int typeKey();
+    int takePaste();
+    int takeDrop();
+
+    FileDropHandler filesDropped_;
+    bool dropPending_ = false;  // released over the field; its data comes as the next paste
+    bool typing_ = false;
+    bool pastedWhileTyping_ = false;
 };

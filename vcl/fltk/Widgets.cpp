@@ -201,4 +201,9 @@ void setClickHandler(NativeControl* control, std::function<void()> handler) {
     control->onClick = std::move(handler);
 }
 
+void setFileDropHandler(NativeControl* edit,
+                        std::function<void(const std::vector<std::string>&)> handler) {
+    static_cast<SingleLineInput*>(edit->widget)->onFilesDropped(std::move(handler));
+}
+
 }  // namespace backend

@@ -207,4 +207,9 @@ void setClickHandler(NativeControl* control, std::function<void()> handler) {
     control->onClick = std::move(handler);
 }
 
+void setFileDropHandler(NativeControl* edit,
+                        std::function<void(const std::vector<std::string>&)> handler) {
+    edit->onFilesDropped = std::move(handler);
+}
+
 }  // namespace backend

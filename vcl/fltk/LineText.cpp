@@ -1,0 +1,15 @@
+// What a one-line field accepts: text up to its first line break, and no typed control character.
+#include "LineText.h"
+
+#include <algorithm>
+
+std::string_view firstLine(std::string_view text) {
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
+int controlCharacterCount(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    }));
+}
