@@ -52,19 +52,30 @@ answer_box ok "finished"
 kill "$(cat "$WORK/sleeper")" 2>/dev/null || fail "the background child was not running any more"
 
 # No descriptor of the program's reaches the tool: not the display connection, not the process
-# descriptor, not the reading ends of its own pipes.
+# descriptor, not the reading ends of its own pipes. The tool ignores the signals that the
+# program ignored before the run, as system() hands them on, and no more: not the SIGPIPE and
+# SIGINT that the program ignores while it waits. Nothing is left unreaped afterwards.
 # shellcheck disable=SC2016 # the stand-in expands these itself
 stand_in 'out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2) leaked=""
 for f in /proc/$$/fd/*; do
     [ "${f##*/}" -gt 2 ] || continue
     case $(readlink "$f") in socket:* | anon_inode:* | "$out" | "$err") leaked="$leaked ${f##*/}" ;; esac
 done
-echo "$leaked" >"$0.leaked"'
+echo "$leaked" >"$0.leaked"
+grep SigIgn /proc/$$/status >"$0.ignored"'
+# Of a process status file's ignored signals, SIGINT, SIGQUIT and SIGPIPE (bits 1, 2 and 12).
+run_signals_ignored() { echo $((16#$(awk '/SigIgn/{print $2}' "$1") & 0x1006)); }
+ignored_before=$(run_signals_ignored "/proc/$PROGRAM_PID/status")
 click_page "$RUN_X" "$RUN_Y"
 answer_box x "$LINE"
 answer_box ok "finished"
 [ -f "$EXO.leaked" ] || fail "the listing tool did not run"
 [ "$(cat "$EXO.leaked")" = "" ] || fail "descriptors reached the tool: $(cat "$EXO.leaked")"
+[ "$(run_signals_ignored "$EXO.ignored")" = "$ignored_before" ] ||
+    fail "the tool ignores other signals ($(cat "$EXO.ignored")) than the program did ($ignored_before)"
+[ "$(run_signals_ignored "/proc/$PROGRAM_PID/status")" = "$ignored_before" ] ||
+    fail "the program still ignores the signals it ignored during the run"
+pgrep --parent "$PROGRAM_PID" -r Z >/dev/null && fail "a finished interpreter was left unreaped"
 
 # A tool that takes 3 s. Where the preview stood, the window is drawn again as before it, and
 # a click on "Exomize" meanwhile starts nothing, now or later.
