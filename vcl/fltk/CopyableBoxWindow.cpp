@@ -6,7 +6,7 @@
 namespace {
 bool isCopyKey() {
     const bool ctrlOnly = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) == FL_CTRL;
-    return ctrlOnly && (Fl::event_key() == 'c' || Fl::event_key() == FL_Insert);
+    return ctrlOnly && Fl::event_key() == 'c';
 }
 }  // namespace
 
