@@ -98,16 +98,18 @@ void onEnded(int, void* data) {
     reap(*run, 0);
 }
 
+// Kept going until the run is finished: the loop runs timeouts before it waits, so a last one
+// still due is what brings it back after the end was seen.
 void pollEnded(void* data) {
     auto* run = static_cast<Run*>(data);
-    reap(*run, WNOHANG);
     if (!run->ended) {
-        Fl::repeat_timeout(kPollSeconds, pollEnded, data);
+        reap(*run, WNOHANG);
     }
+    Fl::repeat_timeout(kPollSeconds, pollEnded, data);
 }
 
 // A descriptor that becomes readable when the process ends (Linux 5.3 on); -1 without one.
-int openProcessDescriptor(pid_t pid) {
+int openProcessDescriptor([[maybe_unused]] pid_t pid) {
 #ifdef SYS_pidfd_open
     return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
 #else
@@ -194,6 +196,7 @@ void finish(Run& run) {
     if (run.pidfd >= 0) {
         close(run.pidfd);
     }
+    Fl::remove_timeout(pollEnded, &run);
 }
 
 }  // namespace
