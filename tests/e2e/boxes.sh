@@ -9,13 +9,13 @@ EXO="$WORK/app/exo.bat"
 readonly RULE="---------------------------"
 start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
+type_into Edit2 "game.prg"
 
 # A 940-character command: one unbroken output name, typed as a person types it.
 long_name=$(printf 'o%.0s' $(seq 1 900)).prg
-type_into 100 88 "$long_name"
+type_into Edit3 "$long_name"
 line="$EXO -ssys -o$long_name game.prg"
-click_page 430 310
+click_control Button1
 preview=$(wait_window '^x$') || fail "no preview"
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1], d[2]}')
 eval "$(xdotool getwindowgeometry --shell "$preview")"
@@ -37,8 +37,8 @@ answer_box ok "finished"
 
 # Ctrl+C on a failure box: the status line, the blank line and the tool's words, as shown.
 printf '#!/bin/sh\necho "error: cant find sys address." >&2\nexit 255\n' >"$EXO"
-type_into 100 88 "out.prg"
-click_page 430 310
+type_into Edit3 "out.prg"
+click_control Button1
 answer_box x "$EXO -ssys -oout.prg game.prg"
 id=$(wait_window '^Error$') || fail "no error box"
 xdotool mousemove --window "$id" 4 4 click 1 key ctrl+c

@@ -33,7 +33,7 @@ expect_args "$WORK/tools/exomizer" sfx sys -t4 -o out.prg game.prg
 
 # Without the cruncher on PATH, the failure box holds the launcher's own words on what to do.
 rm "$WORK/tools/exomizer"
-click_page 430 310
+click_control Button1
 answer_box x "$WORK/app/exo.bat -ssys -4  -oout.prg game.prg"
 answer_box Error 'The command failed with exit status 127.\n\nexo.bat: exomizer is not installed (not found on PATH); install it, or use "browse" on the cruncher page to point the exomizer path field at the tool.'
 close_program

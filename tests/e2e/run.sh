@@ -8,7 +8,6 @@ source "$(dirname "$0")/lib.sh"
 install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
 LINE="$EXO -ssys -oout.prg game.prg"
-readonly RUN_X=430 RUN_Y=310
 
 # Puts a stand-in tool in the launcher's place; it counts its runs as the recorder does.
 stand_in() {
@@ -19,13 +18,13 @@ stand_in() {
 
 start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "out.prg"
+type_into Edit2 "game.prg"
+type_into Edit3 "out.prg"
 
 # The cruncher's reason for failing, on standard error: under the status line, after a blank
 # line (xprop writes a line end as \n), and on the program's own standard error as well.
 stand_in 'echo "error: cant find sys address." >&2; exit 255'
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 # Where the preview stands on the screen; every preview of this line stands there.
 preview=$(wait_window '^x$') || fail "no preview"
 area=$(xwininfo -id "$preview" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
@@ -39,14 +38,14 @@ grep -qx "error: cant find sys address." "$WORK/program.err" ||
 head -c 5242880 /dev/urandom >"$WORK/big"
 stand_in "cat '$WORK/big'"
 : >"$WORK/program.out"
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box x "$LINE"
 answer_box ok "finished"
 cmp -s "$WORK/big" "$WORK/program.out" || fail "the 5 MB did not reach standard output whole"
 
 # A background child keeps the pipes open; the run ends with the interpreter all the same.
 stand_in "sleep 30 & echo \$! >'$WORK/sleeper'; exit 0"
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box x "$LINE"
 answer_box ok "finished"
 kill "$(cat "$WORK/sleeper")" 2>/dev/null || fail "the background child was not running any more"
@@ -66,7 +65,7 @@ grep SigIgn /proc/$$/status >"$0.ignored"'
 # Of a process status file's ignored signals, SIGINT, SIGQUIT and SIGPIPE (bits 1, 2 and 12).
 run_signals_ignored() { echo $((16#$(awk '/SigIgn/{print $2}' "$1") & 0x1006)); }
 ignored_before=$(run_signals_ignored "/proc/$PROGRAM_PID/status")
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box x "$LINE"
 answer_box ok "finished"
 [ -f "$EXO.leaked" ] || fail "the listing tool did not run"
@@ -82,14 +81,14 @@ pgrep --parent "$PROGRAM_PID" -r Z >/dev/null && fail "a finished interpreter wa
 stand_in 'sleep 3'
 import -window root -crop "$area" "$WORK/before.png"
 before=$(runs "$EXO")
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box x "$LINE"
 sleep 0.5
 import -window root -crop "$area" "$WORK/during.png"
 shot busy
 differing=$(compare -metric AE "$WORK/before.png" "$WORK/during.png" null: 2>&1) || true
 [ "$differing" = 0 ] || fail "the preview's place is not drawn again during the run ($differing pixels differ)"
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box ok "finished"
 sleep 0.5
 [ "$(count_windows '^x$')" -eq 0 ] || fail "a click during the run started a further run"
@@ -97,7 +96,7 @@ sleep 0.5
 
 # A close request during the run: the report still comes, and after its OK the program ends
 # with status 0.
-click_page "$RUN_X" "$RUN_Y"
+click_control Button1
 answer_box x "$LINE"
 sleep 0.5
 xdotool mousemove --window "$MAIN" 200 200 key alt+F4
