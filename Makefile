@@ -1,5 +1,5 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test windows build-types screenshot fuzz bench format clean
+.PHONY: run test windows build-types screenshot fuzz bench bench-runs format clean
 
 run:
 	scripts/run.sh
@@ -26,6 +26,11 @@ fuzz:
 # Start-up time and memory against a bare Xlib window: medians of 20 starts each.
 bench:
 	bench/startup.sh
+
+# Resident memory over 1,000 run flows (a tool that exits at once), after the 1st, 10th, 100th
+# and 1,000th.
+bench-runs:
+	bench/runs.sh
 
 format:
 	find app ui commands vcl tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

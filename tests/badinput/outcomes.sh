@@ -1,7 +1,8 @@
 #!/bin/bash
 # Bad outcomes, end to end, from a program folder whose name holds spaces, a quote, a dollar and
 # non-ASCII letters: the BASIC tool's default path still reaches the right launcher; a tool that
-# exits 255, a tool killed by a signal and a missing launcher each end in an honest error box.
+# exits 255, a tool killed by a signal and a missing launcher each end in an honest error box
+# that holds the interpreter's own words where it said any.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -46,12 +47,14 @@ echo run >>"$0.runs"
 kill -SEGV $$
 SCRIPT
 before=$(runs "$EXO")
-run_cruncher_expecting "The command failed with exit status 139 (signal 11, SIGSEGV)."
+# The interpreter's own words about the crash stand under the status line.
+run_cruncher_expecting "The command failed with exit status 139 (signal 11, SIGSEGV).\\n\\nSegmentation fault"
 [ "$(runs "$EXO")" -eq $((before + 1)) ] || fail "the crashing tool did not run exactly once"
 
-# A missing launcher: the shell cannot find it (127), and nothing else runs in its place.
+# A missing launcher: the shell cannot find it (127) and says so in the box, and nothing else
+# runs in its place.
 rm "$EXO"
-run_cruncher_expecting "The command failed with exit status 127."
+run_cruncher_expecting "The command failed with exit status 127.\\n\\nsh: 1: $folder/exo.bat: not found"
 [ "$(runs "$EXO")" -eq $((before + 1)) ] || fail "something ran in place of the missing launcher"
 grep -q "exo.bat: not found" "$WORK/program.err" || fail "the shell did not say what is missing"
 close_program

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The cruncher page with the shipped launcher and a generation 3.x cruncher on PATH: the tool
-# receives the page's command in the form that generation understands.
+# receives the page's command in the form that generation understands; without it, the user
+# reads the launcher's advice.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -29,5 +30,11 @@ click_control Button1
 answer_box x "$WORK/app/exo.bat -ssys -4  -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$WORK/tools/exomizer" sfx sys -t4 -o out.prg game.prg
+
+# Without the cruncher on PATH, the failure box holds the launcher's own words on what to do.
+rm "$WORK/tools/exomizer"
+click_control Button1
+answer_box x "$WORK/app/exo.bat -ssys -4  -oout.prg game.prg"
+answer_box Error 'The command failed with exit status 127.\n\nexo.bat: exomizer is not installed (not found on PATH); install it, or use "browse" on the cruncher page to point the exomizer path field at the tool.'
 close_program
 echo "PASS [$E2E_NAME]"

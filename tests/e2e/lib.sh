@@ -90,7 +90,7 @@ install_program() {
 
 # Starts the program from the work folder and waits for its main window.
 start_program() {
-    (cd "$WORK" && exec "$1" 2>>"$WORK/program.err") &
+    (cd "$WORK" && exec "$1" >>"$WORK/program.out" 2>>"$WORK/program.err") &
     PROGRAM_PID=$!
     MAIN=$(wait_window '^CorVinta$') || {
         kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window appeared"

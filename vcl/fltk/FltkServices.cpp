@@ -14,17 +14,20 @@
 #include <vector>
 
 #include "Backend.h"
+#include "BusyWindows.h"
 #include "ChooserNameField.h"
+#include "InterpreterRun.h"
 #include "MessageBoxWindow.h"
 #include "ShellQuote.h"
-#include "WaitStatus.h"
 
 int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!backend::displayOpen()) {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return box::IdOk;
     }
-    return showMessageBox(text, caption, flags, BoxModality::Application);
+    const int answer = showMessageBox(text, caption, flags, BoxModality::Application);
+    honourDeferredClose();  // a close asked for during a run waits for the run's report
+    return answer;
 }
 
 void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
@@ -32,8 +35,9 @@ void RealServices::ownerlessBox(const std::string& text, const std::string& capt
 }
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {
-    Fl::flush();  // take the closed preview off the screen before the wait begins
-    return runStatusFromWait(std::system(commandLine.c_str()));
+    const BusyWindows busy;
+    Fl::flush();  // take the closed preview off the screen before the run begins
+    return runThroughInterpreter(commandLine);
 }
 
 void RealServices::openDocument(const std::string& path) {

@@ -10,11 +10,16 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
+#include "BoxCopyText.h"
+#include "CopyableBoxWindow.h"
 #include "Fonts.h"
 #include "PlainLabel.h"
 #include "Scale.h"
 #include "Services.h"
+#include "TextWrap.h"
 #include "WindowIdentity.h"
 
 namespace {
@@ -65,11 +70,26 @@ void answer(BoxState* state, int result) {
     state->window->hide();
 }
 
-void measureText(const std::string& text, int& w, int& h) {
+// The text broken into lines no wider than the box's text width (an unbroken word too), and
+// the size it takes.
+std::string fitText(const std::string& text, int& w, int& h) {
     fl_font(fontFor(kDialogFont), fontSizeFor(kDialogFont));
-    w = scaled(kMaxTextWidth);
+    const auto width = [](std::string_view piece) {
+        return fl_width(piece.data(), static_cast<int>(piece.size()));
+    };
+    const std::string wrapped = wrapText(text, scaled(kMaxTextWidth), width);
+    w = 0;
     h = 0;
-    fl_measure(text.c_str(), w, h, false);
+    fl_measure(wrapped.c_str(), w, h, false);
+    return wrapped;
+}
+
+std::string copiedForm(const std::string& text, const std::string& caption, bool withCancel) {
+    std::vector<std::string> buttons{"OK"};
+    if (withCancel) {
+        buttons.push_back("Cancel");
+    }
+    return boxCopyText(caption, text, buttons, "\n");
 }
 
 Fl_Button* addButton(BoxState& state, bool isOk, int x, int y) {
@@ -94,6 +114,7 @@ struct BoxGeometry {
     int width = 0, height = 0;
     int textLeft = 0, textWidth = 0, contentHeight = 0;
     int buttonsLeft = 0, buttonsTop = 0;
+    std::string shownText;  // the text with the line breaks that make it fit
 };
 
 BoxGeometry layOut(const std::string& text, unsigned flags) {
@@ -101,7 +122,7 @@ BoxGeometry layOut(const std::string& text, unsigned flags) {
     g.withIcon = (flags & box::IconMask) == box::IconError;
     g.withCancel = (flags & box::ButtonMask) == box::OkCancel;
     int textH = 0;
-    measureText(text, g.textWidth, textH);
+    g.shownText = fitText(text, g.textWidth, textH);
     const int margin = scaled(kMargin), gap = scaled(kGap);
     g.textLeft = margin + (g.withIcon ? scaled(kIconSize) + gap : 0);
     g.contentHeight = std::max(textH, g.withIcon ? scaled(kIconSize) : 0);
@@ -114,16 +135,16 @@ BoxGeometry layOut(const std::string& text, unsigned flags) {
     return g;
 }
 
-void addContent(const BoxGeometry& g, const std::string& text) {
+void addContent(const BoxGeometry& g) {
     const int margin = scaled(kMargin);
     if (g.withIcon) {
         new ErrorIcon(margin, margin, scaled(kIconSize));
     }
     auto* message = new PlainLabel(g.textLeft, margin, g.textWidth, g.contentHeight);
-    message->copy_label(text.c_str());
+    message->copy_label(g.shownText.c_str());
     message->labelfont(fontFor(kDialogFont));
     message->labelsize(fontSizeFor(kDialogFont));
-    message->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+    message->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
 }
 
 // Adds the buttons and returns OK, which takes the focus.
@@ -154,10 +175,11 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
     const BoxGeometry geometry = layOut(text, flags);
     BoxState state;
     state.closedResult = geometry.withCancel ? box::IdCancel : box::IdOk;
-    Fl_Window window(geometry.width, geometry.height);
+    CopyableBoxWindow window(geometry.width, geometry.height,
+                             copiedForm(text, caption, geometry.withCancel));
     state.window = &window;
     window.copy_label(caption.c_str());  // the window manager draws titles as they are
-    addContent(geometry, text);
+    addContent(geometry);
     Fl_Button* ok = addButtons(state, geometry);
     window.end();
     window.callback(closeBox, &state);
