@@ -39,7 +39,10 @@ entry=$top/$datadir/applications/corvinta.desktop
 for line in Name=Corvinta StartupWMClass=Corvinta Exec=corvinta Icon=corvinta 'Categories=Development;'; do
     grep -qx "$line" "$entry" 2>/dev/null || fail "the desktop entry lacks $line"
 done
-[ -f "$top/$datadir/icons/hicolor/32x32/apps/corvinta.png" ] || fail "the icon is missing"
+for icon in 32x32/apps/corvinta.png 48x48/apps/corvinta.png scalable/apps/corvinta.svg; do
+    [ -f "$top/$datadir/icons/hicolor/$icon" ] || fail "the icon $icon is missing"
+done
+[ -f "$top/$datadir/metainfo/corvinta.metainfo.xml" ] || fail "the AppStream metainfo is missing"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the installed layout is complete"
