@@ -1,11 +1,15 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test windows build-types screenshot fuzz bench bench-runs format clean
+.PHONY: run test deb windows build-types screenshot fuzz bench bench-runs format clean
 
 run:
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# The Debian package build-deb/corvinta_<version>_<arch>.deb.
+deb:
+	scripts/deb.sh
 
 # The Windows program and its zip, cross-built into build-win32/.
 windows:
