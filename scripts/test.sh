@@ -6,6 +6,8 @@ scripts/install-deps.sh test
 # The memory check journey runs under valgrind, the dead-key journey sets a keyboard layout, and
 # the fuzzers need clang's libFuzzer.
 scripts/need-packages.sh valgrind x11-xkb-utils clang libclang-rt-14-dev
+# The package and its metadata are checked with Debian's and the desktops' own validators.
+scripts/need-packages.sh dpkg-dev help2man lintian appstream desktop-file-utils librsvg2-bin
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON \
     -DCORVINTA_WERROR=ON >/dev/null
 cmake --build build
@@ -15,6 +17,8 @@ ctest --test-dir build --output-on-failure -j2
 # A Release build as packagers make it, with warnings not treated as errors (the other build
 # types: make build-types).
 scripts/build-types.sh Release
+# The Debian package: lintian, unpacked and run; under CI also installed, started and purged.
+scripts/test-deb.sh
 # A short bounded run of each fuzzer in its own clang build.
 scripts/fuzz.sh
 # The unit and window tests again, built with ASan and UBSan, on the same Xvfb.

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Checks the Debian package that scripts/deb.sh builds: lintian finds no error, and unpacked it
+# answers --version and its launchers start stand-in tools. With CI=true (as root, or with sudo)
+# it is also installed with apt-get, started, and purged again, leaving none of its files.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/need-packages.sh lintian
+package=$(scripts/deb.sh)
+version=$(dpkg-deb -f "$package" Version)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+
+# Lintian's warnings and errors are shown; only an error fails the check.
+echo "lintian $package:"
+lintian --display-level '>=warning' --fail-on error "$package" || fail "lintian reports an error"
+
+depends=$(dpkg-deb -f "$package" Depends)
+for wanted in libfltk1.3 xdg-utils $(scripts/install-deps.sh --list run | tr ' ' '\n' | grep '^fonts-'); do
+    case ", $depends" in *", $wanted"[\ ,]* | *", $wanted") ;; *) fail "Depends lacks $wanted: $depends" ;; esac
+done
+
+# Unpacked anywhere, the program runs through its /usr/bin link.
+dpkg -x "$package" "$work/root"
+answer=$("$work/root/usr/bin/corvinta" --version) || fail "corvinta --version failed"
+case $answer in *"$version"*) ;; *) fail "corvinta --version says \"$answer\", not version $version" ;; esac
+
+# Each launcher starts its tool from PATH with the window's arguments unchanged: stand-ins
+# record what they receive (the cruncher's prints the 1.1.x usage when started bare, as the
+# launcher asks it to tell its generation).
+mkdir "$work/tools"
+for tool in exomizer exobasic; do
+    cat >"$work/tools/$tool" <<'STANDIN'
+#!/bin/sh
+[ $# -gt 0 ] || { echo '  -s <address> adds basic-line and decruncher'; exit 1; }
+printf '%s\n' "$@" >"$RECORD"
+STANDIN
+    chmod +x "$work/tools/$tool"
+done
+check_launcher() { # launcher, arguments...
+    launcher=$1
+    shift
+    PATH="$work/tools:$PATH" RECORD="$work/record" "$work/root/usr/lib/corvinta/$launcher" "$@" ||
+        fail "$launcher ended with status $?"
+    [ "$(printf '%s\n' "$@")" = "$(cat "$work/record" 2>/dev/null)" ] ||
+        fail "$launcher passed on \"$(cat "$work/record" 2>/dev/null)\" for \"$*\""
+    rm -f "$work/record"
+}
+check_launcher exo.bat -ssys -o "game out.prg" game.prg
+check_launcher exob.bat -r game.prg
+
+[ "${CI:-}" != true ] || scripts/test-deb-install.sh "$package"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the package $package checks out"
