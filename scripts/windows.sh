@@ -1,12 +1,14 @@
 #!/bin/sh
 # Cross-builds the Windows program corvinta.exe with mingw-w64 into build-win32/ and packs
-# build-win32/corvinta-win32.zip: the program, its two batch files, its documentation and the
-# licence notices.
+# build-win32/corvinta-windows-x64.zip: one folder corvinta/ holding the program, its two batch
+# files, its documentation and the licence notices.
 # Usage: scripts/windows.sh [--tests]   (--tests also builds the test programs)
 set -eu
 cd "$(dirname "$0")/.."
 readonly BUILD=build-win32
-readonly PACKAGE=corvinta-win32
+readonly PACKAGE=corvinta-windows-x64
+# The folder that the zip unpacks into, so that its files never land loose among others.
+readonly FOLDER=corvinta
 
 # A test build stops on any warning; the zip for users is built however its compiler warns.
 tests=OFF
@@ -20,8 +22,9 @@ cmake -S . -B "$BUILD" -G Ninja $toolchain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$BUILD"
 
 # The package holds a stripped copy of the program beside what ships with it.
-stage="$BUILD/$PACKAGE"
-rm -rf "$stage" "$BUILD/$PACKAGE.zip"
+contents="$BUILD/$PACKAGE"
+stage="$contents/$FOLDER"
+rm -rf "$contents" "$contents.zip"
 mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/corvinta.exe" "$BUILD/bin/corvinta.exe"
 # The build placed the batch files and the documentation's Windows edition beside the program.
@@ -30,6 +33,5 @@ cp "$BUILD/bin/exo.bat" "$BUILD/bin/exob.bat" "$BUILD/bin/corvinta.txt" "$stage/
 # ends that every Windows editor reads.
 sed 's/\r*$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed 's/\r*$/\r/' dist/win32/WINPTHREADS-LICENSE.txt >"$stage/WINPTHREADS-LICENSE.txt"
-(cd "$stage" && cmake -E tar cf "../$PACKAGE.zip" --format=zip corvinta.exe exo.bat exob.bat \
-    corvinta.txt LICENSE.txt WINPTHREADS-LICENSE.txt)
+(cd "$contents" && cmake -E tar cf "../$PACKAGE.zip" --format=zip "$FOLDER")
 echo "Built $BUILD/bin/corvinta.exe; the package is $BUILD/$PACKAGE.zip"
