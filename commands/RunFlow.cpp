@@ -58,13 +58,15 @@ std::string describeRunFailure(const RunStatus& status) {
         return {};
     }
     if (!status.started) {
-        return kNotStartedText;
+        return kNotStartedText;  // nothing ran, so nothing was written
     }
     std::string text = "The command failed with exit status " + statusText(status.exitStatus);
     if (status.signal != 0) {
         text += " (" + describeSignal(status.signal) + ")";
     }
-    return text + ".";
+    text += ".";
+    // The tool's own last words usually say why, so they stand under the status, set apart.
+    return status.output.empty() ? text : text + "\n\n" + status.output;
 }
 
 void runCommandFlow(Services& services, const std::string& commandLine) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Flags of a message box: one button set, optionally an icon (same bits as the classic API).
 namespace box {
@@ -18,9 +19,15 @@ constexpr int IdCancel = 2;  // the box was closed with Cancel (OK/Cancel boxes 
 
 // What became of a command handed to the command interpreter.
 struct RunStatus {
-    bool started = true;  // false: the interpreter itself could not be started
-    int exitStatus = 0;   // the status the interpreter reported
-    int signal = 0;       // the signal that ended the command, 0 when none did
+    // Written as {started, exitStatus, signal} where nothing was read, as on every path
+    // that fails before the command runs.
+    RunStatus(bool started = true, int exitStatus = 0, int signal = 0, std::string output = {})
+        : started(started), exitStatus(exitStatus), signal(signal), output(std::move(output)) {}
+
+    bool started;        // false: the interpreter itself could not be started
+    int exitStatus;      // the status the interpreter reported
+    int signal;          // the signal that ended the command, 0 when none did
+    std::string output;  // the end of what the command wrote, as OutputTail shows it
 };
 
 class Services {
@@ -31,7 +38,8 @@ class Services {
     virtual int messageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
     // A box with no owner window (one OK button): the main window stays usable meanwhile.
     virtual void ownerlessBox(const std::string& text, const std::string& caption) = 0;
-    // Runs one command line through the command interpreter and waits for it to end.
+    // Runs one command line through the command interpreter and waits for it to end. What the
+    // command writes goes on to the program's own output; its end comes back in the status.
     virtual RunStatus runCommand(const std::string& commandLine) = 0;
     // Opens a document with the desktop's viewer, without waiting.
     virtual void openDocument(const std::string& path) = 0;

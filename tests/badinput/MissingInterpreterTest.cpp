@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr RunStatus kInterpreterMissing{false, 0, 0};
+const RunStatus kInterpreterMissing{false, 0, 0};
 const std::string kNotStartedBox = "box[Error/16]: The command interpreter could not be started.";
 
 class MissingInterpreter : public FormFixture {

@@ -1,0 +1,100 @@
+// The tail a failure box shows: what is kept, how lines end, what reads '?', where the cut shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OutputTail.h"
+
+namespace {
+
+struct TailCase {
+    const char* name;
+    std::vector<std::string> chunks;  // appended in this order, as the streams were read
+    std::string shown;
+};
+
+void PrintTo(const TailCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string numberedLines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        text += "line " + std::to_string(i) + "\n";
+    }
+    return text;
+}
+
+// Each line as a read of its own, as a tool that flushes every line delivers them.
+std::vector<std::string> linesReadOneByOne(int count) {
+    std::vector<std::string> reads;
+    for (int i = 1; i <= count; ++i) {
+        reads.push_back("line " + std::to_string(i) + "\n");
+    }
+    return reads;
+}
+
+std::string repeated(const std::string& piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const std::string kFiveMegabytes(5 * 1024 * 1024, 'x');
+
+const TailCase kCases[] = {
+    {"NoOutput", {}, ""},
+    {"OnlyLineEnds", {"\n\r\n\n"}, ""},
+    {"OneLine", {"error: cant find sys address.\n"}, "error: cant find sys address."},
+    {"LastLineWithoutLineEnd",
+     {"usage\nError: required command is missing."},
+     "usage\nError: required command is missing."},
+    {"TwelveLinesShowWhole",
+     {numberedLines(12)},
+     "line 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10\nline "
+     "11\nline 12"},
+    {"ThirteenLinesLoseTheFirst",
+     {numberedLines(13)},
+     "...\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10\nline "
+     "11\nline 12\nline 13"},
+    {"FiveMegabyteLineKeepsTheLast2000Bytes",
+     {kFiveMegabytes, "\n"},
+     "...\n" + std::string(1999, 'x')},
+    {"ExactlyTheKeptSizeIsNotCut", {std::string(2000, 'y')}, std::string(2000, 'y')},
+    {"OneByteMoreIsCut", {"z", std::string(2000, 'y')}, "...\n" + std::string(2000, 'y')},
+    {"CutInsideACharacterDropsItsStrayEnd",
+     {repeated("é", 3000) + "!"},
+     "...\n" + repeated("é", 999) + "!"},
+    {"ValidUtf8StaysAsWritten", {"wrote \"spiel.prg\" é € 😀\n"}, "wrote \"spiel.prg\" é € 😀"},
+    {"BytesThatAreNotUtf8ReadAsQuestionMarks",
+     {"caf\xE9 \xFF \xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 \xE2\x82\n"},
+     "caf? ? ?? ??? ???? ??"},
+    {"ControlCharactersReadAsQuestionMarks", {"a\tb\x1B[1mc\x7F d\xC2\x85\n"}, "a?b?[1mc? d?"},
+    {"CrLfEndsALine", {"one\r\ntwo\r\n"}, "one\ntwo"},
+    {"LoneCrProgressLinesEachEndALine", {"10%\r20%\r30%\rdone\n"}, "10%\n20%\n30%\ndone"},
+    {"CrLfSplitBetweenReads", {"one\r", "\ntwo"}, "one\ntwo"},
+    {"StreamsInterleavedInReadOrder",
+     {"read 2000 bytes\n", "error, invalid option \"-o\"\n", "usage: exobasic\n"},
+     "read 2000 bytes\nerror, invalid option \"-o\"\nusage: exobasic"},
+    {"ManySmallReadsKeepOnlyTheEnd", linesReadOneByOne(500),
+     "...\nline 489\nline 490\nline 491\nline 492\nline 493\nline 494\nline 495\nline 496\nline "
+     "497\nline 498\nline 499\nline 500"},
+};
+
+class OutputTailTable : public testing::TestWithParam<TailCase> {};
+
+TEST_P(OutputTailTable, ShowsTheEndOfTheOutput) {
+    OutputTail tail;
+    for (const std::string& chunk : GetParam().chunks) {
+        tail.append(chunk);
+    }
+    EXPECT_EQ(tail.text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutputTailTable, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
