@@ -1,11 +1,12 @@
-// How a command line reaches cmd.exe through the C runtime's system(), and what comes back.
+// How a command line reaches cmd.exe: the line the C runtime's system() would give it, and the
+// interpreter that system() would start.
 #pragma once
 
 #include <string>
 
-#include "Services.h"
-
-// The line to give system() so that cmd.exe runs exactly `commandLine`, its quotes included.
+// The line to give "cmd.exe /c" so that it runs exactly `commandLine`, its quotes included.
 std::string lineForSystem(const std::string& commandLine);
-// What system() returned (and errno after it) as the run's outcome; Windows has no signals.
-RunStatus runStatusFromSystem(int result, int errorNumber);
+// The interpreter's path: COMSPEC, as system() takes it, else cmd.exe in the system folder.
+std::string interpreterPath();
+// The whole command line of the interpreter that runs `commandLine` and ends.
+std::string interpreterCommandLine(const std::string& interpreter, const std::string& commandLine);
