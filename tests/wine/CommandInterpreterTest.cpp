@@ -138,6 +138,7 @@ TEST_F(InterpreterOutput, AToolThatExitsWithMinusOneFailsWithItsWords) {
     const RunStatus status = services.runCommand(stub());
     EXPECT_TRUE(status.started);
     EXPECT_EQ(status.exitStatus, -1);
+    EXPECT_EQ(status.output, "error: cant find sys address.");
     EXPECT_EQ(
         describeRunFailure(status).rfind("The command failed with exit status 0xFFFFFFFF.", 0), 0u);
     EXPECT_EQ(run(stub()), -1);

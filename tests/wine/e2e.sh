@@ -186,7 +186,8 @@ a_failing_tool_gives_the_error_box() {
     stub_batch exo.bat "STUB_ERROR=error: cant find sys address." STUB_STATUS=3
     watch_consoles 4
     exomize_and_answer_the_preview
-    expect_equal "error" "$(box_text Error)" "The command failed with exit status 3."
+    expect_equal "error" "$(box_text Error)" \
+        'The command failed with exit status 3.\n\nerror: cant find sys address.'
     grep -q "^error: cant find sys address\." "$LOG" || fail "the tool's words missed standard error"
     screenshot Error error-box
     answer_box Error
@@ -197,14 +198,18 @@ a_failing_tool_gives_the_error_box() {
 a_tool_ending_with_minus_one_fails_as_a_run() {
     stub_batch exo.bat "STUB_ERROR=error: no input" STUB_STATUS=-1
     exomize_and_answer_the_preview
-    expect_equal "error" "$(box_text Error)" "The command failed with exit status 0xFFFFFFFF."
+    expect_equal "error" "$(box_text Error)" \
+        'The command failed with exit status 0xFFFFFFFF.\n\nerror: no input'
     answer_box Error
 }
 
 a_missing_tool_gives_the_batch_files_words() {
     cp "$dist/exo.bat" "$app/exo.bat"
     exomize_and_answer_the_preview
-    expect_equal "error" "$(box_text Error)" "The command failed with exit status 9009."
+    advice='exomizer.exe was found neither beside this file nor on PATH; install it, or use'
+    advice="$advice \"browse\" on the cruncher page to point the exomizer path field at it."
+    expect_equal "error" "$(box_text Error)" \
+        "The command failed with exit status 9009.\\n\\nexo.bat: $advice"
     answer_box Error
 }
 

@@ -35,6 +35,15 @@ std::string textOf(HWND hwnd) {
     return buffer.data();
 }
 
+// A text on one line: its line ends written as \n and \r.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    }
+    return line;
+}
+
 std::string classOf(HWND hwnd) {
     char name[256] = "";
     GetClassNameA(hwnd, name, sizeof name);
@@ -70,7 +79,7 @@ std::string stateOf(HWND hwnd) {
 }
 
 // handle, class, left, top, width, height (relative to the parent), centre on the screen,
-// enabled, state, text
+// enabled, state, text (on one line)
 void describe(HWND hwnd) {
     const RECT place = placeOf(hwnd);
     RECT screen;
@@ -80,7 +89,7 @@ void describe(HWND hwnd) {
                 classOf(hwnd).c_str(), place.left, place.top, place.right - place.left,
                 place.bottom - place.top, (screen.left + screen.right) / 2,
                 (screen.top + screen.bottom) / 2, IsWindowEnabled(hwnd) ? 1 : 0,
-                stateOf(hwnd).c_str(), textOf(hwnd).c_str());
+                stateOf(hwnd).c_str(), oneLine(textOf(hwnd)).c_str());
 }
 
 int find(const char* caption) {

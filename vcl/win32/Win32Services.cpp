@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "ApplicationWindow.h"
+#include "BoxText.h"
 #include "CommandInterpreter.h"
 #include "InterpreterProcess.h"
 #include "LiveWait.h"
 #include "ModulePath.h"
+#include "OutputTail.h"
 #include "ShellQuote.h"
 #include "WindowsApi.h"
 
@@ -52,14 +54,15 @@ void startProgram(std::string commandLine) {
 int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     HWND owner = boxOwner();
     const UINT bringToFront = owner && IsWindowVisible(owner) ? 0 : MB_SETFOREGROUND;
+    const std::string shown = breakWordsWiderThanTheScreenAllows(text);
     const int pressed =
-        MessageBoxA(owner, text.c_str(), caption.c_str(), boxStyle(flags) | bringToFront);
+        MessageBoxA(owner, shown.c_str(), caption.c_str(), boxStyle(flags) | bringToFront);
     honourDeferredClose();
     return pressed == IDCANCEL ? box::IdCancel : box::IdOk;
 }
 
 void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
-    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
+    MessageBoxA(nullptr, breakWordsWiderThanTheScreenAllows(text).c_str(), caption.c_str(), MB_OK);
 }
 
 // "The command interpreter could not be started." only when the system refuses to start it;
@@ -70,8 +73,12 @@ RunStatus RealServices::runCommand(const std::string& commandLine) {
     if (!process.start(interpreter, interpreterCommandLine(interpreter, commandLine))) {
         return {false, 0, 0};
     }
-    waitWhileWindowsLive(process, passOn);
-    return {true, process.exitCode(), 0};
+    OutputTail tail;
+    waitWhileWindowsLive(process, [&tail](OutputStream stream, std::string_view bytes) {
+        passOn(stream, bytes);
+        tail.append(bytes);
+    });
+    return {true, process.exitCode(), 0, tail.text()};
 }
 
 // Notepad has windows of its own: started directly, no console shows. How it fares with the
