@@ -17,7 +17,8 @@ PROBE=$(realpath "$2")
 stub_tool=$(realpath "$3")
 SHOTS=$(realpath "$4")/screenshots
 work=$(realpath "$4")/wine-e2e
-dist=$(realpath "$(dirname "$0")/../../dist/win32")
+# What ships beside the program: the batch files and the documentation.
+beside=$(dirname "$corvinta")
 LOG=$work/wine.log
 rm -rf "$work" "$SHOTS" && mkdir -p "$work/app" "$work/renamed" "$SHOTS"
 # shellcheck source=tests/wine/lib.sh
@@ -27,7 +28,7 @@ readonly MAIN_CAPTION=CorVinta
 readonly STAMP_PATTERN='^[0-9][0-9]:[0-9][0-9]:[0-9][0-9][A-Z][a-z][a-z] [ 1-3][0-9] [0-9][0-9][0-9][0-9]$'
 app=$work/app
 cp "$corvinta" "$app/corvinta.exe"
-cp "$stub_tool" "$dist/corvinta.txt" "$app/"
+cp "$stub_tool" "$beside/corvinta.txt" "$app/"
 app_dos=$(windows_path "$app")
 # The console window's class on Windows, and wine's.
 readonly CONSOLE_CLASSES="ConsoleWindowClass WineConsoleClass"
@@ -204,7 +205,7 @@ a_tool_ending_with_minus_one_fails_as_a_run() {
 }
 
 a_missing_tool_gives_the_batch_files_words() {
-    cp "$dist/exo.bat" "$app/exo.bat"
+    cp "$beside/exo.bat" "$app/exo.bat"
     exomize_and_answer_the_preview
     advice='exomizer.exe was found neither beside this file nor on PATH; install it, or use'
     advice="$advice \"browse\" on the cruncher page to point the exomizer path field at it."
