@@ -105,7 +105,7 @@ class InterpreterOutput : public testing::Test {
         waitWhileWindowsLive(process, [this](OutputStream stream, std::string_view bytes) {
             (stream == OutputStream::standardOutput ? output : error) += bytes;
         });
-        return process.exitCode();
+        return runStatusFromExitCode(process.exitCode()).exitStatus;
     }
 
     std::string stub() const { return quoteForWindowsCmd(scratch.path("my tools\\stub_tool.exe")); }

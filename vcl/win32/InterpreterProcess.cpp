@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 constexpr DWORD kPipeBytes = 64 * 1024;
@@ -61,6 +62,22 @@ bool drainPipe(HANDLE pipe, OutputStream stream, const OutputSink& sink) {
 }
 }  // namespace
 
+std::string interpreterPath() {
+    std::vector<char> value(MAX_PATH + 1);
+    DWORD length = GetEnvironmentVariableA("COMSPEC", value.data(), value.size());
+    if (length >= value.size()) {
+        value.resize(length);
+        length = GetEnvironmentVariableA("COMSPEC", value.data(), value.size());
+    }
+    if (length > 0 && length < value.size()) {
+        return std::string(value.data(), length);
+    }
+    std::vector<char> folder(MAX_PATH + 1);
+    const UINT folderLength = GetSystemDirectoryA(folder.data(), folder.size());
+    return std::string(folder.data(), folderLength < folder.size() ? folderLength : 0) +
+           "\\cmd.exe";
+}
+
 InterpreterProcess::~InterpreterProcess() {
     closeHandle(process_);
     closeHandle(output_);
@@ -103,10 +120,10 @@ bool InterpreterProcess::ended() const {
     return !process_ || WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
 }
 
-int InterpreterProcess::exitCode() const {
+DWORD InterpreterProcess::exitCode() const {
     DWORD code = 0;
     if (!process_ || !GetExitCodeProcess(process_, &code)) {
-        return -1;
+        return static_cast<DWORD>(-1);
     }
-    return static_cast<int>(code);
+    return code;
 }

@@ -12,6 +12,9 @@ enum class OutputStream { standardOutput, standardError };
 // Receives each piece of what the interpreter wrote, in the order read.
 using OutputSink = std::function<void(OutputStream, std::string_view)>;
 
+// The interpreter's path: COMSPEC, as system() takes it, else cmd.exe in the system folder.
+std::string interpreterPath();
+
 class InterpreterProcess {
   public:
     InterpreterProcess() = default;
@@ -25,8 +28,7 @@ class InterpreterProcess {
     bool drain(const OutputSink& sink);
     HANDLE handle() const { return process_; }
     bool ended() const;
-    // The interpreter's exit code as a signed number: 0xFFFFFFFF reads as -1.
-    int exitCode() const;
+    DWORD exitCode() const;
 
   private:
     HANDLE process_ = nullptr;

@@ -71,14 +71,16 @@ RunStatus RealServices::runCommand(const std::string& commandLine) {
     const std::string interpreter = interpreterPath();
     InterpreterProcess process;
     if (!process.start(interpreter, interpreterCommandLine(interpreter, commandLine))) {
-        return {false, 0, 0};
+        return interpreterNotStarted();
     }
     OutputTail tail;
     waitWhileWindowsLive(process, [&tail](OutputStream stream, std::string_view bytes) {
         passOn(stream, bytes);
         tail.append(bytes);
     });
-    return {true, process.exitCode(), 0, tail.text()};
+    RunStatus status = runStatusFromExitCode(process.exitCode());
+    status.output = tail.text();
+    return status;
 }
 
 // Notepad has windows of its own: started directly, no console shows. How it fares with the
