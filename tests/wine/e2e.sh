@@ -332,6 +332,8 @@ closing_during_a_run_waits_for_the_report() {
     start "$app" corvinta.exe
     main=$(main_window)
     select_page 0
+    type_into 8 56 game.prg
+    type_into 8 80 out.prg
     stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
     exomize_and_answer_the_preview
     window=$(wait_window "$MAIN_CAPTION")
