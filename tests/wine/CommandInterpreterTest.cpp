@@ -2,32 +2,17 @@
 // byte, and the exit status of what ran comes back as the run's outcome.
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <filesystem>
 
 #include "CommandInterpreter.h"
+#include "InterpreterProcess.h"
+#include "LiveWait.h"
 #include "RealServices.h"
+#include "RunFlow.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
 
 namespace {
-
-TEST(RunStatusFromSystem, TellsAFailedStartFromAnExitStatus) {
-    struct Row {
-        int result, errorNumber;
-        RunStatus expected;
-    };
-    const Row rows[] = {
-        {0, 0, {true, 0, 0}},        {3, 0, {true, 3, 0}}, {9009, 0, {true, 9009, 0}},
-        {-1, ENOENT, {false, 0, 0}},  // cmd.exe itself could not be started
-        {-1, 0, {true, -1, 0}},       // a program that exited with -1
-    };
-    for (const Row& row : rows) {
-        const RunStatus status = runStatusFromSystem(row.result, row.errorNumber);
-        EXPECT_EQ(status.started, row.expected.started) << row.result;
-        EXPECT_EQ(status.exitStatus, row.expected.exitStatus) << row.result;
-        EXPECT_EQ(status.signal, 0) << row.result;
-    }
-}
 
 // The argument recorder stands in a folder whose name holds a space, so that its own path needs
 // quotes too: the case in which cmd.exe would strip the wrong quotes.
@@ -98,6 +83,90 @@ TEST_F(CmdRoundTrip, AMissingProgramIsAFailure) {
         services.runCommand(quoteForWindowsCmd(scratch.path("no such tool.exe")) + " 2>nul");
     EXPECT_TRUE(outcome.started);
     EXPECT_NE(outcome.exitStatus, 0);
+}
+
+// What a run hands on, stream by stream, through the layer's own wait.
+class InterpreterOutput : public testing::Test {
+  protected:
+    void SetUp() override {
+        scratch.makeFolder("my tools");
+        scratch.copyFromTests("stub_tool.exe", "my tools\\stub_tool.exe");
+    }
+    void TearDown() override {
+        for (const char* name : {"STUB_OUTPUT", "STUB_ERROR", "STUB_SLEEP", "STUB_STATUS"}) {
+            setEnvironment(name, "");
+        }
+    }
+
+    int run(const std::string& commandLine) {
+        const std::string interpreter = interpreterPath();
+        InterpreterProcess process;
+        EXPECT_TRUE(process.start(interpreter, interpreterCommandLine(interpreter, commandLine)));
+        waitWhileWindowsLive(process, [this](OutputStream stream, std::string_view bytes) {
+            (stream == OutputStream::standardOutput ? output : error) += bytes;
+        });
+        return runStatusFromExitCode(process.exitCode()).exitStatus;
+    }
+
+    std::string stub() const { return quoteForWindowsCmd(scratch.path("my tools\\stub_tool.exe")); }
+
+    ScratchFolder scratch;
+    std::string output, error;
+};
+
+TEST_F(InterpreterOutput, BothStreamsComeBackApartWithTheStatus) {
+    scratch.write("fails.bat",
+                  "@echo off\r\necho working\r\n>&2 echo broken: no input\r\nexit /b 3\r\n");
+    EXPECT_EQ(run(quoteForWindowsCmd(scratch.path("fails.bat"))), 3);
+    EXPECT_EQ(output, "working\r\n");
+    EXPECT_EQ(error, "broken: no input\r\n");
+}
+
+// More than the pipes hold at once: the tool is never stopped for good by a full pipe.
+TEST_F(InterpreterOutput, ALargeOutputArrivesWhole) {
+    setEnvironment("STUB_OUTPUT", "3000000");
+    EXPECT_EQ(run(stub()), 0);
+    EXPECT_EQ(output.size(), 3000000u);
+    EXPECT_EQ(output.find_first_not_of('x'), std::string::npos);
+}
+
+// The cruncher ends every error with exit(-1): a failed run, never a failed start.
+TEST_F(InterpreterOutput, AToolThatExitsWithMinusOneFailsWithItsWords) {
+    setEnvironment("STUB_STATUS", "-1");
+    setEnvironment("STUB_ERROR", "error: cant find sys address.");
+    RealServices services;
+    const RunStatus status = services.runCommand(stub());
+    EXPECT_TRUE(status.started);
+    EXPECT_EQ(status.exitStatus, -1);
+    EXPECT_EQ(status.output, "error: cant find sys address.");
+    EXPECT_EQ(
+        describeRunFailure(status).rfind("The command failed with exit status 0xFFFFFFFF.", 0), 0u);
+    EXPECT_EQ(run(stub()), -1);
+    EXPECT_EQ(error, "error: cant find sys address.\r\n");
+}
+
+// The run ends with the interpreter, whatever it left running with the pipes still open.
+TEST_F(InterpreterOutput, AChildLeftRunningIsNotWaitedFor) {
+    setEnvironment("STUB_SLEEP", "4000");
+    setEnvironment("STUB_RECORD", scratch.path("ended.bin"));
+    EXPECT_EQ(run("start \"\" /b " + stub() + " & exit /b 0"), 0);
+    EXPECT_FALSE(std::filesystem::exists(scratch.path("ended.bin")));
+    setEnvironment("STUB_RECORD", "");
+    // The folder goes at the end of the test: not while the child still runs from it.
+    for (int tries = 0; tries < 100 && !std::filesystem::exists(scratch.path("ended.bin"));
+         ++tries) {
+        Sleep(100);
+    }
+}
+
+TEST(InterpreterStart, OnlyAnInterpreterThatCannotStartIsReportedSo) {
+    const std::string comspec = environment("COMSPEC");
+    setEnvironment("COMSPEC", "C:\\nowhere\\cmd.exe");
+    RealServices services;
+    const RunStatus status = services.runCommand("exit /b 0");
+    setEnvironment("COMSPEC", comspec);
+    EXPECT_FALSE(status.started);
+    EXPECT_EQ(describeRunFailure(status), "The command interpreter could not be started.");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #!/bin/sh
 # The Windows program under wine in the display of DISPLAY, driven by xdotool as a user would:
 # it opens on the About page; the cruncher and BASIC journeys run a recording batch file placed
-# beside the program; a failing batch file gives the error box; a copy named Corvinta.exe
-# refuses to start. Screenshots of every page land in BUILD/screenshots.
-# Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE BUILD_DIR LAYOUT_ROWS (the wine environment of
-# prefix.sh set; LAYOUT_ROWS is the file of the window's control places that the X11 build writes)
+# beside the program; a failing tool gives the error box with the tool's own words; no console
+# window shows during a run or on INFO; the window lives through a long run; Return presses only a
+# focused button; a copy named Corvinta.exe refuses to start. Screenshots of every page land in
+# BUILD/screenshots.
+# Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE STUB_TOOL_EXE BUILD_DIR LAYOUT_ROWS (the wine
+# environment of prefix.sh set; LAYOUT_ROWS is the file of the window's control places that the
+# X11 build writes)
 set -eu
 readonly SKIPPED=77
 if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ] || ! command -v xdotool >/dev/null; then
@@ -13,12 +16,15 @@ if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ] || ! command -v xdotool >/d
 fi
 corvinta=$(realpath "$1")
 PROBE=$(realpath "$2")
-SHOTS=$(realpath "$3")/screenshots
-work=$(realpath "$3")/wine-e2e
+stub_tool=$(realpath "$3")
+SHOTS=$(realpath "$4")/screenshots
+work=$(realpath "$4")/wine-e2e
+# What ships beside the program: the batch files and the documentation.
+beside=$(dirname "$corvinta")
 LOG=$work/wine.log
 rm -rf "$work" "$SHOTS" && mkdir -p "$work/app" "$work/renamed" "$SHOTS"
 # shellcheck source=/dev/null # written at build time
-. "$(realpath "$4")"
+. "$(realpath "$5")"
 # shellcheck source=tests/support/places.sh
 . "$(dirname "$0")/../support/places.sh"
 # shellcheck source=tests/wine/lib.sh
@@ -28,11 +34,28 @@ readonly MAIN_CAPTION=CorVinta
 readonly STAMP_PATTERN='^[0-9][0-9]:[0-9][0-9]:[0-9][0-9][A-Z][a-z][a-z] [ 1-3][0-9] [0-9][0-9][0-9][0-9]$'
 app=$work/app
 cp "$corvinta" "$app/corvinta.exe"
+cp "$stub_tool" "$beside/corvinta.txt" "$app/"
 app_dos=$(windows_path "$app")
+# The console window's class on Windows, and wine's.
+readonly CONSOLE_CLASSES="ConsoleWindowClass WineConsoleClass"
 
 # A batch file that records the command line it was started with, and ends with STATUS.
 recording_batch() { # NAME STATUS
     printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\nexit /b %s\r\n' "$1" "$2" >"$app/$1"
+}
+
+# A batch file that records its command line, then runs the stand-in tool with these settings
+# (STUB_SLEEP, STUB_ERROR, STUB_STATUS) and ends with the tool's status.
+stub_batch() { # NAME SETTING...
+    name=$1
+    shift
+    {
+        printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\n' "$name"
+        for setting in "$@"; do
+            printf 'set "%s"\r\n' "$setting"
+        done
+        printf '"%%~dp0stub_tool.exe"\r\nexit /b %%ERRORLEVEL%%\r\n'
+    } >"$app/$name"
 }
 
 last_run() {
@@ -155,14 +178,16 @@ cruncher_journey() {
 # Return and Escape do nothing in an edit field, in a check box or in the window; Return on the
 # focused button presses it, as Space does.
 return_presses_only_a_focused_button() {
-    click_line "$(control_at "$main" Edit 8 56)"
+    click_line "$(control_named Edit2)"
     xdotool key Return Escape
     focused=$(probe focus "$main")
-    expect_equal "focus after Return in an edit" "$(field "$focused" 3),$(field "$focused" 4)" "8,56"
+    expect_equal "focus after Return in an edit" "$(field "$focused" 3) $(field "$focused" 4)" \
+        "$(control_place Edit2)"
     xdotool key Tab Tab Return Escape
     focused=$(probe focus "$main")
-    expect_equal "focus after Return in a check box" "$(field "$focused" 3),$(field "$focused" 4)" "16,120"
-    expect_equal "sys after Return" "$(checked_at 16 120)" checked
+    expect_equal "focus after Return in a check box" "$(field "$focused" 3) $(field "$focused" 4)" \
+        "$(control_place sys)"
+    expect_equal "sys after Return" "$(checked sys)" checked
     sleep 0.3
     [ -z "$(probe find x)" ] || fail "Return in an edit or a check box pressed a button"
     [ -n "$(probe find "$MAIN_CAPTION")" ] || fail "Escape closed the window"
@@ -172,13 +197,110 @@ return_presses_only_a_focused_button() {
     expect_equal "what Return ran" "$(last_run)" "exo.bat -ssys -oout.prg game.prg"
 }
 
-a_failing_tool_gives_the_error_box() {
-    recording_batch exo.bat 3
+# Watches for console windows in the background, from the moment it returns for SECONDS.
+watch_consoles() { # SECONDS
+    # shellcheck disable=SC2086 # the classes are meant to split into words
+    probe watch "$(($1 * 1000))" $CONSOLE_CLASSES >"$work/consoles.txt" &
+    watcher=$!
+    tries=0
+    until grep -q '^watching$' "$work/consoles.txt"; do
+        [ "$tries" -lt "$POLL_TRIES" ] || fail "the console watcher did not start"
+        sleep "$POLL_SECONDS"
+        tries=$((tries + 1))
+    done
+}
+
+expect_no_console_seen() { # WHEN
+    wait "$watcher"
+    consoles=$(grep -v '^watching$' "$work/consoles.txt") || true
+    [ -z "$consoles" ] || fail "a console window showed $1: $consoles"
+}
+
+exomize_and_answer_the_preview() {
     click_line "$(control_with_text "$main" Button Exomize)"
     answer_box x
-    expect_equal "error" "$(box_text Error)" "The command failed with exit status 3."
+}
+
+# The tool's own words stand under the status line; they reach corvinta's standard error too.
+a_failing_tool_gives_the_error_box() {
+    stub_batch exo.bat "STUB_ERROR=error: cant find sys address." STUB_STATUS=3
+    watch_consoles 4
+    exomize_and_answer_the_preview
+    expect_equal "error" "$(box_text Error)" \
+        'The command failed with exit status 3.\n\nerror: cant find sys address.'
+    grep -q "^error: cant find sys address\." "$LOG" || fail "the tool's words missed standard error"
     screenshot Error error-box
     answer_box Error
+    expect_no_console_seen "during a run"
+}
+
+# The cruncher ends every error with exit(-1): a failed run, never a failed start.
+a_tool_ending_with_minus_one_fails_as_a_run() {
+    stub_batch exo.bat "STUB_ERROR=error: no input" STUB_STATUS=-1
+    exomize_and_answer_the_preview
+    expect_equal "error" "$(box_text Error)" \
+        'The command failed with exit status 0xFFFFFFFF.\n\nerror: no input'
+    answer_box Error
+}
+
+a_missing_tool_gives_the_batch_files_words() {
+    cp "$beside/exo.bat" "$app/exo.bat"
+    exomize_and_answer_the_preview
+    advice='exomizer.exe was found neither beside this file nor on PATH; install it, or use'
+    advice="$advice \"browse\" on the cruncher page to point the exomizer path field at it."
+    expect_equal "error" "$(box_text Error)" \
+        "The command failed with exit status 9009.\\n\\nexo.bat: $advice"
+    answer_box Error
+}
+
+# A 940-character command: the preview wraps it and stays on the screen.
+a_long_command_fits_the_screen() {
+    type_into Edit2 "$(printf 'd%.0s' $(seq 1 890)).prg"
+    stub_batch exo.bat
+    click_line "$(control_with_text "$main" Button Exomize)"
+    preview=$(wait_window x)
+    screenshot x long-preview
+    left=$(field "$preview" 3) top=$(field "$preview" 4)
+    right=$((left + $(field "$preview" 5))) bottom=$((top + $(field "$preview" 6)))
+    if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1280 ] || [ "$bottom" -gt 1024 ]; then
+        fail "the preview of a long command runs off the screen: $left,$top to $right,$bottom"
+    fi
+    answer_box x
+    answer_box ok
+}
+
+# While a tool runs for 3 s, a window that covered part of the main window and went away leaves
+# no hole, and a click on "Exomize" starts nothing, then or afterwards.
+the_window_lives_through_a_long_run() {
+    stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
+    runs_before=$(wc -l <"$app/ran.txt")
+    watch_consoles 6
+    exomize_and_answer_the_preview
+    window=$(wait_window "$MAIN_CAPTION")
+    left=$(field "$window" 3) top=$(field "$window" 4)
+    geometry="$(field "$window" 5)x$(field "$window" 6)+$left+$top"
+    probe cover $((left + 100)) $((top + 60)) 300 200 400
+    sleep 0.4
+    import -window root -crop "$geometry" "$SHOTS/during-a-run.png"
+    click_line "$(control_with_text "$main" Button Exomize)"
+    expect_equal "notice" "$(box_text ok)" finished
+    answer_box ok
+    expect_no_console_seen "during a long run"
+    sleep 1
+    [ -z "$(probe find x)" ] || fail "a click during the run started another run"
+    expect_equal "runs" "$(wc -l <"$app/ran.txt")" $((runs_before + 1))
+    import -window root -crop "$geometry" "$SHOTS/after-a-run.png"
+    differing=$(compare -metric AE "$SHOTS/during-a-run.png" "$SHOTS/after-a-run.png" null: 2>&1) || true
+    expect_equal "pixels unlike the settled window during the run" "$differing" 0
+}
+
+info_starts_notepad_without_a_console() {
+    watch_consoles 4
+    click_line "$(control_with_text "$main" Button INFO)"
+    notepad=$(wait_window "corvinta.txt - Notepad")
+    probe close "$(field "$notepad" 1)"
+    wait_gone "corvinta.txt - Notepad"
+    expect_no_console_seen "on INFO"
 }
 
 # The open dialog of "select out" takes a name that does not exist yet, and the field gets it
@@ -244,6 +366,23 @@ closing_ends_with_status_0() {
     expect_exit_status_0
 }
 
+# Alt+F4 during a run is kept: the program ends, with status 0, once the report is dismissed.
+closing_during_a_run_waits_for_the_report() {
+    start "$app" corvinta.exe
+    main=$(main_window)
+    select_page 0
+    type_into Edit2 game.prg
+    type_into Edit3 out.prg
+    stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
+    exomize_and_answer_the_preview
+    window=$(wait_window "$MAIN_CAPTION")
+    xdotool mousemove "$(field "$window" 7)" "$(($(field "$window" 4) + 8))" click 1 key alt+F4
+    expect_equal "notice" "$(box_text ok)" finished
+    [ -n "$(probe find "$MAIN_CAPTION")" ] || fail "the window closed before the report"
+    answer_box ok
+    expect_exit_status_0
+}
+
 a_renamed_copy_refuses_to_start() {
     cp "$corvinta" "$work/renamed/Corvinta.exe"
     start "$work/renamed" Corvinta.exe
@@ -261,10 +400,16 @@ opens_on_the_about_page
 cruncher_journey
 return_presses_only_a_focused_button
 a_failing_tool_gives_the_error_box
+a_tool_ending_with_minus_one_fails_as_a_run
+a_missing_tool_gives_the_batch_files_words
+the_window_lives_through_a_long_run
+a_long_command_fits_the_screen
+info_starts_notepad_without_a_console
 a_new_output_name_is_chosen
 hints_show_on_sys_and_r_only
 placeholder_page
 basic_journey
 closing_ends_with_status_0
+closing_during_a_run_waits_for_the_report
 a_renamed_copy_refuses_to_start
 echo "The Windows program passed its end-to-end journeys; screenshots in $SHOTS"

@@ -5,11 +5,18 @@
 //        window_probe controls HWND           every visible control within the window
 //        window_probe focus HWND              the control that has the focus in the window's thread
 //        window_probe tab HWND INDEX          the centre of a tab, in screen pixels
+//        window_probe watch MILLISECONDS CLASS...  "watching" once it looks, then every visible
+//                                             top-level window of these classes that shows at
+//                                             any moment during that time
+//        window_probe cover LEFT TOP WIDTH HEIGHT MILLISECONDS  a black window over that area
+//                                             of the screen for that time
+//        window_probe close HWND              asks the window to close
 // One line per window, fields separated by tabs.
 #include <windows.h>
 // Needs the types of <windows.h>.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +33,15 @@ std::string textOf(HWND hwnd) {
     std::vector<char> buffer(length + 1, '\0');
     SendMessageA(hwnd, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
     return buffer.data();
+}
+
+// A text on one line: its line ends written as \n and \r.
+std::string oneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    }
+    return line;
 }
 
 std::string classOf(HWND hwnd) {
@@ -63,7 +79,7 @@ std::string stateOf(HWND hwnd) {
 }
 
 // handle, class, left, top, width, height (relative to the parent), centre on the screen,
-// enabled, state, text
+// enabled, state, text (on one line)
 void describe(HWND hwnd) {
     const RECT place = placeOf(hwnd);
     RECT screen;
@@ -73,7 +89,7 @@ void describe(HWND hwnd) {
                 classOf(hwnd).c_str(), place.left, place.top, place.right - place.left,
                 place.bottom - place.top, (screen.left + screen.right) / 2,
                 (screen.top + screen.bottom) / 2, IsWindowEnabled(hwnd) ? 1 : 0,
-                stateOf(hwnd).c_str(), textOf(hwnd).c_str());
+                stateOf(hwnd).c_str(), oneLine(textOf(hwnd)).c_str());
 }
 
 int find(const char* caption) {
@@ -142,6 +158,55 @@ int tabCentre(HWND tabs, int index) {
 }
 }  // namespace
 
+// Polls often enough to see a console window that a short command shows for 30 ms.
+void describeNewWindows(const char* name, std::vector<HWND>& seen) {
+    for (HWND hwnd = nullptr; (hwnd = FindWindowExA(nullptr, hwnd, name, nullptr));) {
+        if (IsWindowVisible(hwnd) && std::find(seen.begin(), seen.end(), hwnd) == seen.end()) {
+            seen.push_back(hwnd);
+            describe(hwnd);
+        }
+    }
+}
+
+int watch(DWORD milliseconds, char** names, int count) {
+    constexpr DWORD kPollMilliseconds = 5;
+    std::vector<HWND> seen;
+    std::printf("watching\n");
+    const DWORD begin = GetTickCount();
+    while (GetTickCount() - begin < milliseconds) {
+        for (int index = 0; index < count; ++index) {
+            describeNewWindows(names[index], seen);
+        }
+        std::fflush(stdout);
+        Sleep(kPollMilliseconds);
+    }
+    return 0;
+}
+
+// Paints nothing of its own: the class's black brush fills it.
+int cover(const RECT& area, DWORD milliseconds) {
+    WNDCLASSA coverClass{};
+    coverClass.lpfnWndProc = DefWindowProcA;
+    coverClass.hInstance = GetModuleHandleA(nullptr);
+    coverClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    coverClass.lpszClassName = "ProbeCover";
+    RegisterClassA(&coverClass);
+    HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "ProbeCover", "", WS_POPUP,
+                                  area.left, area.top, area.right, area.bottom, nullptr, nullptr,
+                                  coverClass.hInstance, nullptr);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    const DWORD begin = GetTickCount();
+    MSG message;
+    while (GetTickCount() - begin < milliseconds) {
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+    DestroyWindow(window);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "find" && argc == 3) {
@@ -159,8 +224,19 @@ int main(int argc, char** argv) {
     if (command == "tab" && argc == 4) {
         return tabCentre(parseHandle(argv[2]), std::atoi(argv[3]));
     }
+    if (command == "watch" && argc >= 4) {
+        return watch(std::strtoul(argv[2], nullptr, 10), argv + 3, argc - 3);
+    }
+    if (command == "cover" && argc == 7) {
+        const RECT area{std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                        std::atoi(argv[5])};  // the width and height stand in right and bottom
+        return cover(area, std::strtoul(argv[6], nullptr, 10));
+    }
+    if (command == "close" && argc == 3) {
+        return PostMessageA(parseHandle(argv[2]), WM_CLOSE, 0, 0) ? 0 : 1;
+    }
     std::fprintf(stderr,
                  "usage: window_probe find CAPTION | class NAME | controls HWND | focus HWND | tab "
-                 "HWND INDEX\n");
+                 "HWND INDEX | watch MS CLASS... | cover LEFT TOP WIDTH HEIGHT MS | close HWND\n");
     return kUsageError;
 }

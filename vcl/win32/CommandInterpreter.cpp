@@ -8,11 +8,15 @@ std::string lineForSystem(const std::string& commandLine) {
     return "\"" + commandLine + "\"";
 }
 
-// system() returns -1 and sets errno when cmd.exe could not be started; otherwise cmd.exe's exit
-// code, which is the command's (a batch file's "exit /b N" included).
-RunStatus runStatusFromSystem(int result, int errorNumber) {
-    if (result == -1 && errorNumber != 0) {
-        return {false, 0, 0};
-    }
-    return {true, result, 0};
+// The interpreter's own name is quoted so that a folder with a space stays one name.
+std::string interpreterCommandLine(const std::string& interpreter, const std::string& commandLine) {
+    return "\"" + interpreter + "\" /c " + lineForSystem(commandLine);
+}
+
+RunStatus runStatusFromExitCode(std::uint32_t exitCode) {
+    return {true, static_cast<std::int32_t>(exitCode), 0};
+}
+
+RunStatus interpreterNotStarted() {
+    return {false, 0, 0};
 }

@@ -1,11 +1,18 @@
-// How a command line reaches cmd.exe through the C runtime's system(), and what comes back.
+// How a command line reaches cmd.exe, the line the C runtime's system() would give it, and how
+// what comes back reads as a run's outcome. Plain code: the documentation's tests use it too.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Services.h"
 
-// The line to give system() so that cmd.exe runs exactly `commandLine`, its quotes included.
+// The line to give "cmd.exe /c" so that it runs exactly `commandLine`, its quotes included.
 std::string lineForSystem(const std::string& commandLine);
-// What system() returned (and errno after it) as the run's outcome; Windows has no signals.
-RunStatus runStatusFromSystem(int result, int errorNumber);
+// The whole command line of the interpreter that runs `commandLine` and ends.
+std::string interpreterCommandLine(const std::string& interpreter, const std::string& commandLine);
+// The interpreter's exit code as the run's outcome: a negative one, such as a crash's code or a
+// tool's exit(-1), stays negative, so that it reads in hexadecimal.
+RunStatus runStatusFromExitCode(std::uint32_t exitCode);
+// The outcome when the system could not start the interpreter at all.
+RunStatus interpreterNotStarted();

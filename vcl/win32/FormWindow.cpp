@@ -2,6 +2,7 @@
 // minimising, and the focus kept across leaving and entering the form.
 #include "ApplicationWindow.h"
 #include "Focus.h"
+#include "LiveWait.h"
 #include "Native.h"
 #include "Pages.h"
 #include "WindowClasses.h"
@@ -68,8 +69,18 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             }
             break;
         case WM_CLOSE:
-            closeForm(hwnd);
+            if (toolRunning()) {  // closed once the run has been reported
+                deferClose(hwnd);
+            } else {
+                closeForm(hwnd);
+            }
             return 0;
+        case WM_SETCURSOR:  // the children ask their form first
+            if (toolRunning()) {
+                SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
+                return TRUE;
+            }
+            break;
         case WM_SYSCOMMAND:
             // The main form minimises the whole program, whose task bar button brings it back.
             if ((wParam & 0xFFF0) == SC_MINIMIZE && isMainForm(hwnd)) {

@@ -1,13 +1,16 @@
 // Message boxes, the file dialog and the process services for the Windows build.
 #include "RealServices.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
 #include "ApplicationWindow.h"
+#include "BoxText.h"
 #include "CommandInterpreter.h"
+#include "InterpreterProcess.h"
+#include "LiveWait.h"
 #include "ModulePath.h"
+#include "OutputTail.h"
 #include "ShellQuote.h"
 #include "WindowsApi.h"
 
@@ -18,11 +21,30 @@ UINT boxStyle(unsigned flags) {
     return buttons | icon;
 }
 
-// Paints what a closed box uncovered before a wait in which the window cannot paint.
-void repaintNow() {
-    HWND owner = boxOwner();
-    if (owner && IsWindowVisible(owner)) {
-        RedrawWindow(owner, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+// What the tool writes reaches our own standard output and error, when we have them, as it
+// would have under system(); a write that fails is dropped.
+void passOn(OutputStream stream, std::string_view bytes) {
+    HANDLE own =
+        GetStdHandle(stream == OutputStream::standardOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    while (own && own != INVALID_HANDLE_VALUE && !bytes.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(own, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+            written == 0) {
+            return;
+        }
+        bytes.remove_prefix(written);
+    }
+}
+
+// Starts a program that has windows of its own and does not wait for it.
+void startProgram(std::string commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    if (CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                       &startup, &child)) {
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
     }
 }
 }  // namespace
@@ -32,27 +54,39 @@ void repaintNow() {
 int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     HWND owner = boxOwner();
     const UINT bringToFront = owner && IsWindowVisible(owner) ? 0 : MB_SETFOREGROUND;
+    const std::string shown = breakWordsWiderThanTheScreenAllows(text);
     const int pressed =
-        MessageBoxA(owner, text.c_str(), caption.c_str(), boxStyle(flags) | bringToFront);
+        MessageBoxA(owner, shown.c_str(), caption.c_str(), boxStyle(flags) | bringToFront);
+    honourDeferredClose();
     return pressed == IDCANCEL ? box::IdCancel : box::IdOk;
 }
 
 void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
-    MessageBoxA(nullptr, text.c_str(), caption.c_str(), MB_OK);
+    MessageBoxA(nullptr, breakWordsWiderThanTheScreenAllows(text).c_str(), caption.c_str(), MB_OK);
 }
 
+// "The command interpreter could not be started." only when the system refuses to start it;
+// any exit code after that is the command's, a tool's exit(-1) included.
 RunStatus RealServices::runCommand(const std::string& commandLine) {
-    repaintNow();
-    errno = 0;
-    const int result = std::system(lineForSystem(commandLine).c_str());
-    return runStatusFromSystem(result, errno);
+    const std::string interpreter = interpreterPath();
+    InterpreterProcess process;
+    if (!process.start(interpreter, interpreterCommandLine(interpreter, commandLine))) {
+        return interpreterNotStarted();
+    }
+    OutputTail tail;
+    waitWhileWindowsLive(process, [&tail](OutputStream stream, std::string_view bytes) {
+        passOn(stream, bytes);
+        tail.append(bytes);
+    });
+    RunStatus status = runStatusFromExitCode(process.exitCode());
+    status.output = tail.text();
+    return status;
 }
 
-// "start" returns at once; its empty first argument is the title, so the quoted path is not.
+// Notepad has windows of its own: started directly, no console shows. How it fares with the
+// file is its own to report.
 void RealServices::openDocument(const std::string& path) {
-    repaintNow();
-    const std::string command = "start \"\" notepad \"" + path + "\"";
-    [[maybe_unused]] const int started = std::system(lineForSystem(command).c_str());
+    startProgram("notepad.exe \"" + path + "\"");
 }
 
 bool RealServices::fileExists(const std::string& path) {

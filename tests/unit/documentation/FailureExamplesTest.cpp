@@ -3,7 +3,6 @@
 // flow's own text.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -60,8 +59,9 @@ const Edition kEditions[] = {
     {"linux", CORVINTA_LINUX_EDITION,
      [](int status) { return runStatusFromWait(status << 8); },  // an exit, as waitpid reports it
      [] { return runStatusFromWait(-1); }},
-    {"windows", CORVINTA_WINDOWS_EDITION, [](int status) { return runStatusFromSystem(status, 0); },
-     [] { return runStatusFromSystem(-1, ENOENT); }},
+    {"windows", CORVINTA_WINDOWS_EDITION,
+     [](int status) { return runStatusFromExitCode(static_cast<std::uint32_t>(status)); },
+     interpreterNotStarted},
 };
 
 class FailureExamples : public testing::TestWithParam<Edition> {};
