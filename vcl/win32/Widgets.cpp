@@ -5,6 +5,7 @@
 #include "Backend.h"
 #include "ControlKinds.h"
 #include "Exception.h"
+#include "FileDrops.h"
 #include "Fonts.h"
 #include "Native.h"
 #include "Pages.h"
@@ -210,6 +211,7 @@ void setClickHandler(NativeControl* control, std::function<void()> handler) {
 void setFileDropHandler(NativeControl* edit,
                         std::function<void(const std::vector<std::string>&)> handler) {
     edit->onFilesDropped = std::move(handler);
+    acceptFileDrops(edit);
 }
 
 }  // namespace backend
