@@ -4,13 +4,8 @@
 # broken marking stops the build instead of shipping half a text.
 # Usage: document_check.sh CMAKE MAKE_DOCUMENT_SCRIPT
 cmake=$1 script=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 make_edition() { # source, edition → scratch/edition.txt
     "$cmake" -DSOURCE="$1" -DEDITION="$2" -DDESTINATION="$scratch/$2.txt" -P "$script" \
         >"$scratch/log" 2>&1

@@ -3,14 +3,8 @@
 # Usage: install_check.sh CMAKE BUILD_DIR LIBDIR BINDIR DATADIR (the last three relative)
 cmake=$1 build=$2 libdir=$3 bindir=$4 datadir=$5
 readonly PREFIX=/opt/corvinta-check
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 
 if ! DESTDIR=$scratch "$cmake" --install "$build" --prefix "$PREFIX" >"$scratch/log" 2>&1; then
     cat "$scratch/log"

@@ -9,14 +9,8 @@ for tool in desktop-file-validate appstreamcli rsvg-convert compare; do
         exit 77
     fi
 done
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 
 desktop-file-validate "$dist/corvinta.desktop" || fail "desktop-file-validate finds fault with corvinta.desktop"
 # The one finding accepted: the id is not a reverse domain name, as the project has no domain.

@@ -6,13 +6,8 @@
 set -eu
 build=$1
 zip=$build/corvinta-windows-x64.zip
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+. "$(dirname "$0")/../support/checks.sh"
 
 [ -f "$zip" ] || { echo "FAIL: $zip is missing; scripts/windows.sh packs it"; exit 1; }
 (cd "$scratch" && cmake -E tar xf "$zip")
