@@ -20,7 +20,7 @@ constexpr auto kRunTimeout = std::chrono::seconds(10);
 // Work a program defers until after its first frame still counts towards its peak memory.
 constexpr auto kSettleTime = std::chrono::milliseconds(500);
 constexpr auto kPauseBetweenRuns = std::chrono::milliseconds(100);
-constexpr double kTargetRatio = 6.0;
+constexpr double kTargetRatio = 4.0;
 constexpr double kTargetMegabytes = 10.0;
 constexpr double kKilobytesPerMegabyte = 1024.0;
 
