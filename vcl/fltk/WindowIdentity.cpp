@@ -1,19 +1,19 @@
 // Every window of the program carries the application's title, class and icon.
 #include "WindowIdentity.h"
 
-#include <FL/Fl_Pixmap.H>
 #include <FL/Fl_RGB_Image.H>
 
 #include <algorithm>
 #include <cctype>
 
 #include "Backend.h"
+#include "IconPixels.h"
 #include "corvinta.xpm"
 
 namespace {
 const Fl_RGB_Image* programIcon() {
-    static const Fl_Pixmap pixmap(corvinta_xpm);
-    static const Fl_RGB_Image icon(&pixmap);
+    static const IconPixels pixels = iconPixels(corvinta_xpm, FL_GRAY);
+    static const Fl_RGB_Image icon(pixels.rgba.data(), pixels.width, pixels.height, 4);
     return &icon;
 }
 
