@@ -9,7 +9,7 @@ if [ "${1:-}" = --list ]; then
     shift
 fi
 
-run_packages="cmake ninja-build g++ libfltk1.3-dev fonts-liberation xdg-utils"
+run_packages="cmake ninja-build g++ libfltk1.3-dev libxft-dev fonts-liberation xdg-utils"
 test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick shellcheck xclip"
 
 case "${1:-test}" in

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Start-up as a person meets it: a misnamed copy refuses to start, a copy in an awkward folder
-# runs its own launchers, and without a display the program says why and ends.
+# runs its own launchers, the quick font start draws what the whole font configuration draws,
+# and without a display the program says why and ends.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -34,6 +35,27 @@ answer_box x "$quoted_folder/exo.bat' -ssys -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$folder/exo.bat" -ssys -oout.prg game.prg
 close_program
+
+# The window starts with its own font family only, then reads the system's whole font
+# configuration: what it shows, a name in other scripts included, is what the whole
+# configuration draws from the start (a configuration file named by the user is read whole).
+photograph_fonts() {
+    install_program "$WORK/fonts"
+    start_program "$WORK/fonts/corvinta"
+    show_tab "$TAB_CRUNCHER"
+    # Letters not on the keyboard's layout: xdotool maps each to a spare key first, which the
+    # program must see before the key comes, so they are typed at a person's pace.
+    click_control Edit2
+    xdotool type --delay 60 -- "Дискета ΔΙΣΚΟΣ ファイル.prg"
+    sleep 0.1
+    shot "fonts-$1"
+    close_program
+}
+photograph_fonts at-start
+FONTCONFIG_FILE=/etc/fonts/fonts.conf photograph_fonts whole-configuration
+differing=$(compare -metric AE "$SHOTS_DIR/$E2E_NAME-fonts-at-start.png" \
+    "$SHOTS_DIR/$E2E_NAME-fonts-whole-configuration.png" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "$differing pixels differ from the whole font configuration's picture"
 
 # No display at all: one plain line on standard error, status 0.
 message=$(env -u DISPLAY "$folder/corvinta" 2>&1) || fail "without a display the status was $?"

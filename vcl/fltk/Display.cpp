@@ -6,6 +6,7 @@
 #include "Backend.h"
 #include "DropOffer.h"
 #include "Exception.h"
+#include "FontConfiguration.h"
 #include "Fonts.h"
 #include "InputMethod.h"
 
@@ -24,6 +25,7 @@ void openDisplay() {
     if (!display) {
         throw Exception("Cannot open the X display; corvinta needs a graphical desktop.");
     }
+    startWithWindowFontsOnly();
     connectToolkit(display);
     watchDropOffers();
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);

@@ -4,14 +4,15 @@
 // user's modifiers, opens the real one.
 #include "InputMethod.h"
 
-// The hidden message window and the per-window record are FLTK internals.
+// The hidden message window is an FLTK internal.
 #define FL_INTERNALS 1
 #include <FL/Fl.H>
-#include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
 #include <clocale>
+
+#include "FirstFrame.h"
 
 // FLTK's input context: exported by the library on X11 but declared in none of its headers.
 extern XIC fl_xim_ic;
@@ -27,13 +28,6 @@ constexpr const char* kLocalInputMethod = "@im=none";
 
 // FLTK warns once when its input method cannot be opened; here that is on purpose.
 void ignoreWarning(const char*, ...) {}
-
-// The server has shown the window (its first Expose has come in), so its frame can be drawn.
-bool firstWindowExposed() {
-    const Fl_Window* window = Fl::first_window();
-    const Fl_X* native = window ? Fl_X::i(window) : nullptr;
-    return native && !native->wait_for_expose;
-}
 
 bool ownsSelection(Window window) {
     const Atom clipboard = XInternAtom(fl_display, "CLIPBOARD", False);
@@ -54,13 +48,7 @@ void reconnectWith(const char* modifiers) {
     }
 }
 
-// Checks run before the loop draws, so the frame is drawn here first; then the slow part.
-void openInputMethodOnceDrawn(void*) {
-    if (!firstWindowExposed()) {
-        return;
-    }
-    Fl::remove_check(openInputMethodOnceDrawn);
-    Fl::flush();
+void openInputMethod() {
     reconnectWith(kUsersInputMethod);
     if (!fl_xim_ic) {
         reconnectWith(kLocalInputMethod);
@@ -84,5 +72,5 @@ void connectToolkit(Display* display) {
     Fl::warning = ignoreWarning;
     fl_open_display(display);
     Fl::warning = warning;
-    Fl::add_check(openInputMethodOnceDrawn);
+    afterFirstFrame(openInputMethod);
 }
