@@ -13,6 +13,7 @@
 #include <clocale>
 
 #include "FirstFrame.h"
+#include "ToolkitAtoms.h"
 
 // FLTK's input context: exported by the library on X11 but declared in none of its headers.
 extern XIC fl_xim_ic;
@@ -68,6 +69,7 @@ void connectToolkit(Display* display) {
         std::setlocale(LC_CTYPE, "C");
     }
     XSetLocaleModifiers(kNoInputMethodYet);
+    internToolkitAtoms(display);
     auto* const warning = Fl::warning;
     Fl::warning = ignoreWarning;
     fl_open_display(display);
