@@ -30,6 +30,7 @@ void runOnceDrawn(void*) {
     }
     Fl::remove_check(runOnceDrawn);
     Fl::flush();
+    XSync(fl_display, False);  // the server has put the frame on the screen before the work starts
     const std::vector<void (*)()> work = std::move(heldBack());
     heldBack().clear();
     for (void (*piece)() : work) {
