@@ -9,7 +9,10 @@ if [ "${1:-}" = --list ]; then
     shift
 fi
 
-run_packages="cmake ninja-build g++ libfltk1.3-dev libxft-dev fonts-liberation xdg-utils"
+# FLTK and the X libraries it calls, whose development files linking FLTK in whole needs.
+toolkit_packages="libfltk1.3-dev libxft-dev libxcursor-dev libxext-dev libxfixes-dev libxinerama-dev
+libxrender-dev"
+run_packages="cmake ninja-build g++ $toolkit_packages fonts-liberation xdg-utils"
 test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick shellcheck xclip"
 
 case "${1:-test}" in

@@ -21,7 +21,8 @@ echo "lintian $package:"
 lintian --display-level '>=warning' --fail-on error "$package" || fail "lintian reports an error"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for wanted in libfltk1.3 xdg-utils $(scripts/install-deps.sh --list run | tr ' ' '\n' | grep '^fonts-'); do
+# FLTK is linked in; the X libraries it calls are what the package depends on.
+for wanted in libx11-6 libxft2 xdg-utils $(scripts/install-deps.sh --list run | tr ' ' '\n' | grep '^fonts-'); do
     case ", $depends" in *", $wanted"[\ ,]* | *", $wanted") ;; *) fail "Depends lacks $wanted: $depends" ;; esac
 done
 
