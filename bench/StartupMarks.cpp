@@ -102,6 +102,18 @@ FcBool FcInit() {
     return timed("FcInit", real);
 }
 
+// The start's small font configuration: its rule files, and its font folder read from the cache.
+struct FcConfig;
+using FcChar8 = unsigned char;
+FcBool FcConfigParseAndLoad(FcConfig* config, const FcChar8* file, FcBool complain) {
+    TIMED("FcConfigParseAndLoad", FcBool(*)(FcConfig*, const FcChar8*, FcBool), config, file,
+          complain);
+}
+
+FcBool FcConfigAppFontAddDir(FcConfig* config, const FcChar8* folder) {
+    TIMED("FcConfigAppFontAddDir", FcBool(*)(FcConfig*, const FcChar8*), config, folder);
+}
+
 FcPattern* XftFontMatch(Display* display, int screen, const FcPattern* pattern, FcResult* result) {
     TIMED("XftFontMatch", FcPattern * (*)(Display*, int, const FcPattern*, FcResult*), display,
           screen, pattern, result);
@@ -113,6 +125,17 @@ XftFont* XftFontOpenPattern(Display* display, FcPattern* pattern) {
 
 Atom XInternAtom(Display* display, const char* name, Bool onlyIfExists) {
     TIMED("XInternAtom", Atom(*)(Display*, const char*, Bool), display, name, onlyIfExists);
+}
+
+// The atoms of the toolkit's connection set-up, asked for together, and its input method.
+Status XInternAtoms(Display* display, char** names, int count, Bool onlyIfExists, Atom* atoms) {
+    TIMED("XInternAtoms", Status(*)(Display*, char**, int, Bool, Atom*), display, names, count,
+          onlyIfExists, atoms);
+}
+
+XIM XOpenIM(Display* display, struct _XrmHashBucketRec* database, char* name, char* className) {
+    TIMED("XOpenIM", XIM(*)(Display*, struct _XrmHashBucketRec*, char*, char*), display, database,
+          name, className);
 }
 
 Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned width, unsigned height,
@@ -127,6 +150,31 @@ Window XCreateWindow(Display* display, Window parent, int x, int y, unsigned wid
 
 int XSync(Display* display, Bool discard) {
     TIMED("XSync", int (*)(Display*, Bool), display, discard);
+}
+
+// The double-buffer extension's swap, by which a window's drawn back buffer reaches the screen.
+struct XdbeSwapInfo;
+Status XdbeSwapBuffers(Display* display, XdbeSwapInfo* windows, int count) {
+    TIMED("XdbeSwapBuffers", Status(*)(Display*, XdbeSwapInfo*, int), display, windows, count);
+}
+
+// The events that show the window: the server has mapped it, then asks for its drawing.
+int XNextEvent(Display* display, XEvent* event) {
+    static const auto real = next<int (*)(Display*, XEvent*)>("XNextEvent");
+    const double began = millisecondsSinceStart();
+    const int result = real(display, event);
+    if (event->type == MapNotify || event->type == Expose) {
+        writeMark(event->type == MapNotify ? "MapNotify" : "Expose", began,
+                  millisecondsSinceStart());
+    }
+    return result;
+}
+
+int XCopyArea(Display* display, Drawable source, Drawable target, GC gc, int x, int y,
+              unsigned width, unsigned height, int targetX, int targetY) {
+    TIMED("XCopyArea",
+          int (*)(Display*, Drawable, Drawable, GC, int, int, unsigned, unsigned, int, int),
+          display, source, target, gc, x, y, width, height, targetX, targetY);
 }
 
 int XMapWindow(Display* display, Window window) {
@@ -145,39 +193,3 @@ void XftDrawString32(XftDraw* draw, const XftColor* color, XftFont* font, int x,
 }
 
 }  // extern "C"
-
-// The toolkit's classes, declared only as far as the marks need them.
-class Fl_Window;
-class Fl_Pixmap;
-class Fl_Double_Window;
-class Fl_RGB_Image {
-  public:
-    Fl_RGB_Image(const Fl_Pixmap* pixmap, unsigned background);
-};
-
-// The main window's construction, where the program starts building its controls.
-extern "C" void _ZN16Fl_Double_WindowC1EiiPKc(Fl_Double_Window* window, int width, int height,
-                                              const char* title) {
-    static const auto real =
-        next<void (*)(Fl_Double_Window*, int, int, const char*)>("_ZN16Fl_Double_WindowC1EiiPKc");
-    timed("Fl_Double_Window", real, window, width, height, title);
-}
-
-// Showing the main window: creating and mapping its X window.
-extern "C" void _ZN9Fl_Window4showEv(Fl_Window* window) {
-    static const auto real = next<void (*)(Fl_Window*)>("_ZN9Fl_Window4showEv");
-    timed("Fl_Window::show", real, window);
-}
-
-// The icon, converted from its pixmap.
-Fl_RGB_Image::Fl_RGB_Image(const Fl_Pixmap* pixmap, unsigned background) {
-    static const auto real = next<void (*)(Fl_RGB_Image*, const Fl_Pixmap*, unsigned)>(
-        "_ZN12Fl_RGB_ImageC1EPK9Fl_Pixmapj");
-    timed("Fl_RGB_Image(pixmap)", real, this, pixmap, background);
-}
-
-// The toolkit's own connection set-up (atoms, visual, input method), called by the program.
-void fl_open_display(Display* display) {
-    static const auto real = next<void (*)(Display*)>("_Z15fl_open_displayP9_XDisplay");
-    timed("fl_open_display", real, display);
-}
