@@ -65,3 +65,16 @@ TEST_F(StartFontsTest, TheWindowsFontsRenderAsUnderTheWholeConfiguration) {
         FcConfigDestroy(config);
     }
 }
+
+TEST_F(StartFontsTest, FontsThatTheWholeConfigurationRendersOtherwiseAreOpenedAgain) {
+    create();
+    FcConfig* bare = filesWithoutRules();
+    FcConfigSetCurrent(bare);
+    EXPECT_TRUE(changeToWholeConfiguration(bare));
+    EXPECT_GT(fontsOf(FcConfigGetCurrent(), FcSetSystem)->nfont, 0);
+
+    FcConfig* small = windowFontsOnly();
+    FcConfigSetCurrent(small);
+    EXPECT_FALSE(changeToWholeConfiguration(small));
+    EXPECT_GT(fontsOf(FcConfigGetCurrent(), FcSetSystem)->nfont, 0);
+}

@@ -150,27 +150,9 @@ void destroyAll(const std::vector<FcPattern*>& patterns) {
     }
 }
 
-// The small configuration goes before the whole one is read, so that the memory it held serves
-// the reading; only its answers for the fonts already drawn are kept, for the comparison.
-void loadWholeConfiguration() {
-    const std::vector<FcPattern*> drawn = matchesIn(startConfiguration);
-    FcConfigDestroy(startConfiguration);
+void changeOnceDrawn() {
+    changeToWholeConfiguration(startConfiguration);
     startConfiguration = nullptr;
-    FcConfigSetCurrent(nullptr);
-    FcConfig* whole = FcInitLoadConfigAndFonts();
-    if (!whole) {
-        destroyAll(drawn);
-        return;  // fontconfig reads it again when a font is next asked for
-    }
-    const std::vector<FcPattern*> wanted = matchesIn(whole);
-    const bool same = sameMatches(drawn, wanted);
-    FcConfigSetCurrent(whole);
-    FcConfigDestroy(whole);  // the current configuration holds its own reference
-    destroyAll(drawn);
-    destroyAll(wanted);
-    if (!same) {
-        reopenFonts();
-    }
 }
 
 }  // namespace
@@ -185,7 +167,7 @@ void startWithWindowFontsOnly() {
         return;
     }
     startConfiguration = config;
-    afterFirstFrame(loadWholeConfiguration);
+    afterFirstFrame(changeOnceDrawn);
 }
 
 FcConfig* windowFontsOnly() {
@@ -201,6 +183,29 @@ FcConfig* windowFontsOnly() {
         return nullptr;
     }
     return config;
+}
+
+// The start's configuration goes before the whole one is read, so that the memory it held serves
+// the reading; only its answers for the fonts in use are kept, for the comparison.
+bool changeToWholeConfiguration(FcConfig* start) {
+    const std::vector<FcPattern*> drawn = matchesIn(start);
+    FcConfigDestroy(start);
+    FcConfigSetCurrent(nullptr);
+    FcConfig* whole = FcInitLoadConfigAndFonts();
+    if (!whole) {
+        destroyAll(drawn);
+        return false;  // fontconfig reads it again when a font is next asked for
+    }
+    const std::vector<FcPattern*> wanted = matchesIn(whole);
+    const bool same = sameMatches(drawn, wanted);
+    FcConfigSetCurrent(whole);
+    FcConfigDestroy(whole);  // the current configuration holds its own reference
+    destroyAll(drawn);
+    destroyAll(wanted);
+    if (!same) {
+        reopenFonts();
+    }
+    return !same;
 }
 
 bool sameWindowFonts(FcConfig* first, FcConfig* second) {

@@ -13,6 +13,11 @@ void startWithWindowFontsOnly();
 // when its files are not installed or a rule file cannot be read. The caller destroys it.
 FcConfig* windowFontsOnly();
 
+// Makes the system's whole configuration current in place of the start's, whose reference it
+// releases, and opens the fonts in use again when the two disagree on any of them (the windows
+// redraw); says whether they did.
+bool changeToWholeConfiguration(FcConfig* start);
+
 // Whether two configurations give every font in use the same file and rendering (hinting,
 // antialiasing, subpixel order, filters) on this display.
 bool sameWindowFonts(FcConfig* first, FcConfig* second);
