@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -69,6 +70,15 @@ Window FrameWatcher::waitForMappedWindow(std::chrono::steady_clock::time_point d
             return None;
         }
     }
+}
+
+Window FrameWatcher::waitForFirstFrame(std::chrono::steady_clock::time_point deadline,
+                                       const char* program) {
+    const Window window = waitForMappedWindow(deadline);
+    if (window == None || !waitForDrawnContent(window, deadline)) {
+        throw std::runtime_error(std::string(program) + " showed no drawn window within 10 s");
+    }
+    return window;
 }
 
 bool FrameWatcher::waitForDrawnContent(Window window,

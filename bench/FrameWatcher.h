@@ -23,6 +23,9 @@ class FrameWatcher {
     Window waitForMappedWindow(std::chrono::steady_clock::time_point deadline);
     // Polls the window's middle band until it is not all one colour; false at the deadline.
     bool waitForDrawnContent(Window window, std::chrono::steady_clock::time_point deadline);
+    // The next top-level window mapped and drawn before the deadline; throws when none was,
+    // naming the program.
+    Window waitForFirstFrame(std::chrono::steady_clock::time_point deadline, const char* program);
     // The window's size in pixels.
     void size(Window window, int& width, int& height);
 

@@ -12,6 +12,7 @@
 
 #include "ChildProcess.h"
 #include "FrameWatcher.h"
+#include "Median.h"
 
 namespace {
 
@@ -40,10 +41,7 @@ Sample runOnce(FrameWatcher& watcher, const std::vector<std::string>& command) {
     watcher.discardEvents();
     const Clock::time_point start = Clock::now();
     ChildProcess child(command);
-    const Window window = watcher.waitForMappedWindow(start + kRunTimeout);
-    if (window == None || !watcher.waitForDrawnContent(window, start + kRunTimeout)) {
-        throw std::runtime_error(command.front() + " showed no drawn window within 10 s");
-    }
+    const Window window = watcher.waitForFirstFrame(start + kRunTimeout, command.front().c_str());
     Sample sample;
     sample.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     watcher.size(window, sample.width, sample.height);
@@ -56,12 +54,6 @@ Sample runOnce(FrameWatcher& watcher, const std::vector<std::string>& command) {
 void record(Series& series, const Sample& sample) {
     series.firstFrameMs.push_back(sample.firstFrameMs);
     series.peakMegabytes.push_back(sample.peakMegabytes);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void printRow(const Series& series) {

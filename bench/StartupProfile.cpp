@@ -17,6 +17,7 @@
 
 #include "ChildProcess.h"
 #include "FrameWatcher.h"
+#include "Median.h"
 
 namespace {
 
@@ -84,25 +85,13 @@ Run profileOnce(FrameWatcher& watcher, const std::vector<std::string>& command,
     setenv("STARTUP_MARKS_T0_NS", std::to_string(startNs).c_str(), 1);
     const Clock::time_point start = Clock::now();
     ChildProcess child(command);
-    const Window window = watcher.waitForMappedWindow(start + kRunTimeout);
-    if (window == None || !watcher.waitForDrawnContent(window, start + kRunTimeout)) {
-        throw std::runtime_error(command.front() + " showed no drawn window within 10 s");
-    }
+    watcher.waitForFirstFrame(start + kRunTimeout, command.front().c_str());
     Run run;
     run.frameMs = static_cast<double>(monotonicNanoseconds() - startNs) / 1e6;
     child.stopAndReadPeakKilobytes();
     readMarks(marksPath, run);
     std::this_thread::sleep_for(kPauseBetweenRuns);
     return run;
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Row {
