@@ -7,14 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/need-packages.sh lintian
 package=$(scripts/deb.sh)
 version=$(dpkg-deb -f "$package" Version)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $1"
-    failures=$((failures + 1))
-}
+# shellcheck source=tests/support/checks.sh
+. tests/support/checks.sh
 
 # Lintian's warnings and errors are shown; only an error fails the check.
 echo "lintian $package:"
@@ -27,30 +21,30 @@ for wanted in libx11-6 libxft2 xdg-utils $(scripts/install-deps.sh --list run | 
 done
 
 # Unpacked anywhere, the program runs through its /usr/bin link.
-dpkg -x "$package" "$work/root"
-answer=$("$work/root/usr/bin/corvinta" --version) || fail "corvinta --version failed"
+dpkg -x "$package" "$scratch/root"
+answer=$("$scratch/root/usr/bin/corvinta" --version) || fail "corvinta --version failed"
 case $answer in *"$version"*) ;; *) fail "corvinta --version says \"$answer\", not version $version" ;; esac
 
 # Each launcher starts its tool from PATH with the window's arguments unchanged: stand-ins
 # record what they receive (the cruncher's prints the 1.1.x usage when started bare, as the
 # launcher asks it to tell its generation).
-mkdir "$work/tools"
+mkdir "$scratch/tools"
 for tool in exomizer exobasic; do
-    cat >"$work/tools/$tool" <<'STANDIN'
+    cat >"$scratch/tools/$tool" <<'STANDIN'
 #!/bin/sh
 [ $# -gt 0 ] || { echo '  -s <address> adds basic-line and decruncher'; exit 1; }
 printf '%s\n' "$@" >"$RECORD"
 STANDIN
-    chmod +x "$work/tools/$tool"
+    chmod +x "$scratch/tools/$tool"
 done
 check_launcher() { # launcher, arguments...
     launcher=$1
     shift
-    PATH="$work/tools:$PATH" RECORD="$work/record" "$work/root/usr/lib/corvinta/$launcher" "$@" ||
+    PATH="$scratch/tools:$PATH" RECORD="$scratch/record" "$scratch/root/usr/lib/corvinta/$launcher" "$@" ||
         fail "$launcher ended with status $?"
-    [ "$(printf '%s\n' "$@")" = "$(cat "$work/record" 2>/dev/null)" ] ||
-        fail "$launcher passed on \"$(cat "$work/record" 2>/dev/null)\" for \"$*\""
-    rm -f "$work/record"
+    [ "$(printf '%s\n' "$@")" = "$(cat "$scratch/record" 2>/dev/null)" ] ||
+        fail "$launcher passed on \"$(cat "$scratch/record" 2>/dev/null)\" for \"$*\""
+    rm -f "$scratch/record"
 }
 check_launcher exo.bat -ssys -o "game out.prg" game.prg
 check_launcher exob.bat -r game.prg
