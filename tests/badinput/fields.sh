@@ -70,13 +70,7 @@ touch "$latin1_name"
 type_into Edit2 ""
 click_control br_addf  # add input
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
-click_at "$dialog" 300 322
-printf '%s' "$WORK/data/" | xclip -selection clipboard 2>/dev/null
-xdotool key --clearmodifiers ctrl+a ctrl+v Return
-sleep 0.3
-click_at "$dialog" 40 73  # the list: "../", then the one file
-click_at "$dialog" 340 357  # OK
-poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
+pick_only_file "$dialog" "$WORK/data/"
 click_control Button1
 id=$(wait_window '^x$') || fail "no preview for a name that is not UTF-8"
 [ "$(box_bytes "$id")" = "$EXO -ssys -oout.prg  '$latin1_name'" ] || fail "preview: $(box_text "$id")"

@@ -26,14 +26,7 @@ type_into Edit3 "out.prg"
 
 click_control br_addf
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
-click_at "$dialog" 300 322
-printf '%s' "$WORK/data/" | xclip -selection clipboard 2>/dev/null
-xdotool key --clearmodifiers ctrl+a ctrl+v Return
-sleep 0.3
-click_at "$dialog" 40 73    # the list: "../", then the one file
-shot latin1-picked "$dialog"
-click_at "$dialog" 340 357  # OK
-poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
+pick_only_file "$dialog" "$WORK/data/" latin1-picked
 click_control Button1
 id=$(wait_window '^x$') || fail "no preview"
 xdotool mousemove --window "$id" 4 4 click 1 key Return

@@ -147,6 +147,23 @@ click_control() {
     click_at "$MAIN" "${centre% *}" "${centre#* }"
 }
 
+# In the open file dialog DIALOG, goes to FOLDER and picks the one file there, then OK; with
+# PICTURE, the dialog is photographed under that name before OK. The folder's name is pasted
+# into the name field, as a person copies a path: it may hold bytes that no keyboard types.
+pick_only_file() {
+    local dialog=$1 folder=$2 picture=${3:-}
+    click_at "$dialog" 300 322
+    printf '%s' "$folder" | xclip -selection clipboard 2>/dev/null
+    xdotool key --clearmodifiers ctrl+a ctrl+v Return
+    sleep 0.3
+    click_at "$dialog" 40 73 # the list: "../", then the one file
+    if [ -n "$picture" ]; then
+        shot "$picture" "$dialog"
+    fi
+    click_at "$dialog" 340 357 # OK
+    poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
+}
+
 # Rests the pointer on the middle of a control.
 point_at() {
     local centre
