@@ -2,7 +2,6 @@
 # Files dropped from another program (a text/uri-list, as a file manager drags them) and plain
 # text dropped on the fields: a path field takes the file, an input list adds each file as "add
 # input" does, an option value takes no file; names are decoded to their bytes and quoted.
-# Needs DRAG_SOURCE: the small drag source program built with the tests.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -18,28 +17,6 @@ start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
 type_into Edit2 "game.prg"
 type_into Edit3 "out.prg"
-
-# Drags TEXT from a fresh drag source and drops it on the middle of the control NAME.
-drop_at() {
-    local text=$1 centre x y source_pid source
-    centre=$(control_centre "$2")
-    x=${centre% *} y=${centre#* }
-    "$DRAG_SOURCE" "$text" </dev/null >/dev/null 2>&1 &
-    source_pid=$!
-    source=$(wait_window '^drag source$') || fail "the drag source did not start"
-    xdotool mousemove --window "$source" 60 30 mousedown 1 mousemove --window "$source" 70 30
-    for step in 1 2 3 4; do
-        xdotool mousemove --window "$MAIN" $((x - 40 + step * 10)) "$y"
-        sleep 0.1
-    done
-    xdotool mouseup 1
-    poll 100 "! kill -0 $source_pid 2>/dev/null" || {
-        kill "$source_pid"
-        fail "the drag did not end"
-    }
-    wait "$source_pid" || true
-    sleep 0.2
-}
 
 # Drops a file URI list as a file manager writes it: each URI percent-encoded, each line ended by
 # CR LF. The last argument names the control.

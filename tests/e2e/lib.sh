@@ -3,7 +3,8 @@
 # program installed in a folder of its own beside recording launchers, and a person's actions
 # (clicks, typing, Return on a box) through xdotool.
 # Needs: CORVINTA_PROGRAM_DIR (the built program's folder), SHOTS_DIR (where screenshots go),
-# CORVINTA_LAYOUT_ROWS (the layout rows that the build writes).
+# CORVINTA_LAYOUT_ROWS (the layout rows that the build writes); drop_at needs DRAG_SOURCE (the
+# small drag source program built with the tests).
 set -euo pipefail
 
 E2E_NAME=$(basename "$0" .sh)
@@ -162,6 +163,28 @@ pick_only_file() {
     fi
     click_at "$dialog" 340 357 # OK
     poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
+}
+
+# Drags TEXT from a fresh drag source and drops it on the middle of the control NAME.
+drop_at() {
+    local text=$1 centre x y source_pid source
+    centre=$(control_centre "$2")
+    x=${centre% *} y=${centre#* }
+    "$DRAG_SOURCE" "$text" </dev/null >/dev/null 2>&1 &
+    source_pid=$!
+    source=$(wait_window '^drag source$') || fail "the drag source did not start"
+    xdotool mousemove --window "$source" 60 30 mousedown 1 mousemove --window "$source" 70 30
+    for step in 1 2 3 4; do
+        xdotool mousemove --window "$MAIN" $((x - 40 + step * 10)) "$y"
+        sleep 0.1
+    done
+    xdotool mouseup 1
+    poll 100 "! kill -0 $source_pid 2>/dev/null" || {
+        kill "$source_pid"
+        fail "the drag did not end"
+    }
+    wait "$source_pid" || true
+    sleep 0.2
 }
 
 # Rests the pointer on the middle of a control.

@@ -43,11 +43,8 @@ photograph_fonts() {
     install_program "$WORK/fonts"
     start_program "$WORK/fonts/corvinta"
     show_tab "$TAB_CRUNCHER"
-    # Letters not on the keyboard's layout: xdotool maps each to a spare key first, which the
-    # program must see before the key comes, so they are typed at a person's pace.
-    click_control Edit2
-    xdotool type --delay 60 -- "Дискета ΔΙΣΚΟΣ ファイル.prg"
-    sleep 0.1
+    # Dragged from another window: letters that no keyboard layout here holds.
+    drop_at "Дискета ΔΙΣΚΟΣ ファイル.prg" Edit2
     shot "fonts-$1"
     close_program
 }
