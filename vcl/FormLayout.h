@@ -26,13 +26,19 @@ using HandlerBinding = bool (*)(TComponent& form, TComponent& control);
 // A control's own font: the window's, with what its row sets in place of the window's values.
 FontSpec resolveFont(const FontSpec& own, const FontSpec& window);
 
+// A place and size in pixels at 96 dpi, relative to the parent's client area.
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// One control, written with designated initializers: a row names only what it sets.
 struct ControlRow {
     ControlKind kind;
     const char* name;
-    MemberBinding member;  // the form's member that holds the control
-    const char* parent;    // nullptr: the window itself
-    int left, top, width, height;
-    const char* caption;  // the caption, or an edit field's text
+    MemberBinding member = nullptr;  // the form's member that holds the control
+    const char* parent = nullptr;    // nullptr: the window itself
+    Place place = {};
+    const char* caption = "";  // the caption, or an edit field's text
     int tabOrder = kNoTabStop;
     bool checked = false;
     const char* hint = nullptr;  // shown as a tooltip when set
@@ -42,9 +48,9 @@ struct ControlRow {
 
 struct FormSpec {
     const char* caption;
-    int clientWidth, clientHeight;
-    FontSpec font;
-    const char* activePage;
+    int clientWidth = 0, clientHeight = 0;
+    FontSpec font = {};
+    const char* activePage = nullptr;
     std::span<const ControlRow> controls;  // in creation order: later rows lie above
     HandlerBinding onCreate = nullptr;     // the form's handler of its own creation
 };

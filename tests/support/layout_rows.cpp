@@ -36,9 +36,9 @@ void writeRows(std::ostream& out, const FormSpec& form) {
            "LAYOUT_ROWS='\n";
     out << "Form1 - 0 0 " << form.clientWidth << ' ' << form.clientHeight << " Form\n";
     for (const ControlRow& row : form.controls) {
-        out << row.name << ' ' << (row.parent ? row.parent : "-") << ' ' << row.left << ' '
-            << row.top << ' ' << row.width << ' ' << row.height << ' ' << kindName(row.kind)
-            << '\n';
+        out << row.name << ' ' << (row.parent ? row.parent : "-") << ' ' << row.place.left << ' '
+            << row.place.top << ' ' << row.place.width << ' ' << row.place.height << ' '
+            << kindName(row.kind) << '\n';
     }
     out << "'\n";
 }

@@ -20,16 +20,22 @@ struct SmallForm : TForm {
 
 using K = ControlKind;
 using F = SmallForm;
-constexpr FontSpec kFont{};
-
 FormSpec formOf(std::span<const ControlRow> rows) {
-    return {"Small", 200, 100, kFont, nullptr, rows};
+    return {.caption = "Small", .clientWidth = 200, .clientHeight = 100, .controls = rows};
 }
 
-constexpr ControlRow kOk{
-    K::Button, "Ok",  bindTo<&F::Ok>,      nullptr, 8, 8, 75, 23, "OK", 0, false,
-    nullptr,   kFont, onClick<&F::OkClick>};
-constexpr ControlRow kField{K::Edit, "Field", bindTo<&F::Field>, nullptr, 8, 40, 120, 21, "", 1};
+constexpr ControlRow kOk{.kind = K::Button,
+                         .name = "Ok",
+                         .member = bindTo<&F::Ok>,
+                         .place = {8, 8, 75, 23},
+                         .caption = "OK",
+                         .tabOrder = 0,
+                         .handler = onClick<&F::OkClick>};
+constexpr ControlRow kField{.kind = K::Edit,
+                            .name = "Field",
+                            .member = bindTo<&F::Field>,
+                            .place = {8, 40, 120, 21},
+                            .tabOrder = 1};
 
 struct RefusalCase {
     const char* name;
@@ -39,17 +45,19 @@ struct RefusalCase {
 
 const RefusalCase kRefusals[] = {
     {"RowWithoutMember",
-     {kOk, ControlRow{K::Edit, "Field", nullptr, nullptr, 8, 40, 120, 21, "", 1}},
+     {kOk, ControlRow{.kind = K::Edit, .name = "Field", .place = {8, 40, 120, 21}}},
      "The control Field of the layout names no member of the form."},
     {"MemberOfAnotherType",
-     {kOk, ControlRow{K::Label, "Field", bindTo<&F::Field>, nullptr, 8, 40, 120, 21, ""}},
+     {kOk, ControlRow{.kind = K::Label, .name = "Field", .member = bindTo<&F::Field>}},
      "The control Field is not of the type of the member that its row names."},
     {"MemberFilledTwice",
-     {kOk, ControlRow{K::Button, "Other", bindTo<&F::Ok>, nullptr, 8, 40, 75, 23, "", 1}},
+     {kOk, ControlRow{.kind = K::Button, .name = "Other", .member = bindTo<&F::Ok>}},
      "The control Other names a member that another control already fills."},
     {"HandlerOnAControlWithoutTheEvent",
-     {kOk, ControlRow{K::Edit, "Field", bindTo<&F::Field>, nullptr, 8, 40, 120, 21, "", 1, false,
-                      nullptr, kFont, onClick<&F::OkClick>}},
+     {kOk, ControlRow{.kind = K::Edit,
+                      .name = "Field",
+                      .member = bindTo<&F::Field>,
+                      .handler = onClick<&F::OkClick>}},
      "The control Field has no event for the handler that its row names."},
 };
 

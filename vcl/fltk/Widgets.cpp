@@ -110,9 +110,9 @@ NativeControl* createWindow(const FormSpec& form) {
 NativeControl* createControl(const ControlRow& row, NativeControl* parent, const FontSpec& font) {
     auto* native = new NativeControl;
     native->kind = row.kind;
-    const int x = parent->clientLeft + scaled(row.left);
-    const int y = parent->clientTop + scaled(row.top);
-    native->widget = makeWidget(row, x, y, scaled(row.width), scaled(row.height));
+    const int x = parent->clientLeft + scaled(row.place.left);
+    const int y = parent->clientTop + scaled(row.place.top);
+    native->widget = makeWidget(row, x, y, scaled(row.place.width), scaled(row.place.height));
     native->clientLeft = x;
     native->clientTop = y;
     if (auto* group = dynamic_cast<Fl_Group*>(native->widget)) {

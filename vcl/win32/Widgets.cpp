@@ -39,12 +39,13 @@ constexpr KindTable<ControlClass> kControlClasses = {{
 
 void createChild(NativeControl* native, const ControlRow& row, NativeControl* parent) {
     const ControlClass& control = entryFor(kControlClasses, row.kind);
-    const int x = parent->originX + scaled(row.left);
-    const int y = parent->originY + scaled(row.top);
+    const int x = parent->originX + scaled(row.place.left);
+    const int y = parent->originY + scaled(row.place.top);
     const auto id = reinterpret_cast<HMENU>(native->window->owned.size());
-    native->hwnd = CreateWindowExA(
-        control.exStyle, control.name, row.caption, kChildStyle | control.style, x, y,
-        scaled(row.width), scaled(row.height), parent->container, id, programInstance(), nullptr);
+    native->hwnd =
+        CreateWindowExA(control.exStyle, control.name, row.caption, kChildStyle | control.style, x,
+                        y, scaled(row.place.width), scaled(row.place.height), parent->container, id,
+                        programInstance(), nullptr);
     if (!native->hwnd) {
         throw Exception(std::string("Cannot create the control ") + row.name + ".");
     }

@@ -55,8 +55,8 @@ TEST(LayoutTable, ChildrenLieInsideTheirParent) {
         if (parent->kind == ControlKind::TabSheet) {
             parent = byName["PageControl1"];  // a page spans its page control, less the tabs
         }
-        EXPECT_LE(row.left + row.width, parent->width) << row.name;
-        EXPECT_LE(row.top + row.height, parent->height) << row.name;
+        EXPECT_LE(row.place.left + row.place.width, parent->place.width) << row.name;
+        EXPECT_LE(row.place.top + row.place.height, parent->place.height) << row.name;
     }
 }
 
