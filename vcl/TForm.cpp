@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "ControlKinds.h"
 #include "EventGuard.h"
 #include "TButton.h"
 #include "TCheckBox.h"
@@ -85,8 +84,23 @@ void TForm::createControls() {
 TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
     NativeControl* native = backend::createControl(row, parent ? parent->Native() : window_,
                                                    resolveFont(row.font, spec_.font));
-    return makeOfKind<TControl, TPageControl, TTabSheet, TGroupBox, TLabel, TEdit, TCheckBox,
-                      TButton>(row.kind, this, row, parent, native);
+    switch (row.kind) {
+        case ControlKind::PageControl:
+            return new TPageControl(this, row, parent, native);
+        case ControlKind::TabSheet:
+            return new TTabSheet(this, row, parent, native);
+        case ControlKind::GroupBox:
+            return new TGroupBox(this, row, parent, native);
+        case ControlKind::Label:
+            return new TLabel(this, row, parent, native);
+        case ControlKind::Edit:
+            return new TEdit(this, row, parent, native);
+        case ControlKind::CheckBox:
+            return new TCheckBox(this, row, parent, native);
+        case ControlKind::Button:
+            return new TButton(this, row, parent, native);
+    }
+    throw Exception(std::string("The control ") + row.name + " is of no known kind.");
 }
 
 // Containers expand in place: a page control is a stop itself (its tab row), then its pages;

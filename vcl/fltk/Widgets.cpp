@@ -10,7 +10,6 @@
 
 #include "Backend.h"
 #include "ClippedCheckButton.h"
-#include "ControlKinds.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
 #include "LabelText.h"
@@ -41,9 +40,24 @@ void closeWindow(Fl_Widget* widget, void*) {
     widget->hide();
 }
 
-Fl_Widget* makeWidget(const ControlRow& row, int x, int y, int w, int h) {
-    return makeOfKind<Fl_Widget, PageTabs, Fl_Group, GroupFrame, PlainLabel, SingleLineInput,
-                      ClippedCheckButton, Fl_Button>(row.kind, x, y, w, h);
+Fl_Widget* makeWidget(ControlKind kind, int x, int y, int w, int h) {
+    switch (kind) {
+        case ControlKind::PageControl:
+            return new PageTabs(x, y, w, h);
+        case ControlKind::TabSheet:
+            return new Fl_Group(x, y, w, h);
+        case ControlKind::GroupBox:
+            return new GroupFrame(x, y, w, h);
+        case ControlKind::Label:
+            return new PlainLabel(x, y, w, h);
+        case ControlKind::Edit:
+            return new SingleLineInput(x, y, w, h);
+        case ControlKind::CheckBox:
+            return new ClippedCheckButton(x, y, w, h);
+        case ControlKind::Button:
+            return new Fl_Button(x, y, w, h);
+    }
+    return new PlainLabel(x, y, w, h);  // not reached: the layer makes only the kinds above
 }
 
 void applyFont(Fl_Widget* widget, const FontSpec& font) {
@@ -112,7 +126,7 @@ NativeControl* createControl(const ControlRow& row, NativeControl* parent, const
     native->kind = row.kind;
     const int x = parent->clientLeft + scaled(row.place.left);
     const int y = parent->clientTop + scaled(row.place.top);
-    native->widget = makeWidget(row, x, y, scaled(row.place.width), scaled(row.place.height));
+    native->widget = makeWidget(row.kind, x, y, scaled(row.place.width), scaled(row.place.height));
     native->clientLeft = x;
     native->clientTop = y;
     if (auto* group = dynamic_cast<Fl_Group*>(native->widget)) {

@@ -3,7 +3,6 @@
 
 #include "ApplicationWindow.h"
 #include "Backend.h"
-#include "ControlKinds.h"
 #include "Exception.h"
 #include "FileDrops.h"
 #include "Fonts.h"
@@ -26,19 +25,29 @@ struct ControlClass {
     DWORD exStyle;
 };
 
-// A page is a window of the backend's own class, never made from this table.
-constexpr KindTable<ControlClass> kControlClasses = {{
-    {WC_TABCONTROLA, WS_TABSTOP, 0},                          // PageControl
-    {"STATIC", 0, 0},                                         // TabSheet
-    {"BUTTON", BS_GROUPBOX, 0},                               // GroupBox
-    {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0},           // Label
-    {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},  // Edit
-    {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0},              // CheckBox
-    {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0},                // Button
-}};
+// The system's class of each kind.
+ControlClass classOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PageControl:
+            return {WC_TABCONTROLA, WS_TABSTOP, 0};
+        case ControlKind::TabSheet:  // a window of the backend's own class (Pages.cpp)
+            break;
+        case ControlKind::GroupBox:
+            return {"BUTTON", BS_GROUPBOX, 0};
+        case ControlKind::Label:
+            return {"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        case ControlKind::Edit:
+            return {"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::CheckBox:
+            return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case ControlKind::Button:
+            return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    }
+    return {"STATIC", 0, 0};
+}
 
 void createChild(NativeControl* native, const ControlRow& row, NativeControl* parent) {
-    const ControlClass& control = entryFor(kControlClasses, row.kind);
+    const ControlClass control = classOf(row.kind);
     const int x = parent->originX + scaled(row.place.left);
     const int y = parent->originY + scaled(row.place.top);
     const auto id = reinterpret_cast<HMENU>(native->window->owned.size());
