@@ -11,10 +11,7 @@
 // destroys the forms first (DestroyForms).
 TApplication* Application = new TApplication;
 
-// The application guards the events of every form, also of those it does not own.
-TApplication::TApplication() : TComponent(nullptr, "Application") {
-    setProcessGuard(this);
-}
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
 
 void TApplication::Initialize() {
     backend::openDisplay();

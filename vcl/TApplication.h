@@ -4,12 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "EventGuard.h"
 #include "Exception.h"
 #include "TComponent.h"
 #include "TForm.h"
 
-class TApplication : public TComponent, public EventGuard {
+class TApplication : public TComponent {
   public:
     TApplication();
 
@@ -38,8 +37,9 @@ class TApplication : public TComponent, public EventGuard {
     // The error box: the exception's message, captioned with the title, OK only.
     void ShowException(const Exception* error);
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
-    // Runs an event handler; an exception that escapes it is reported and the loop goes on.
-    void HandleEvent(const std::function<void()>& handler) override;
+    // Runs an event handler of any form or control; an exception that escapes it is reported
+    // in the error box and the message loop goes on.
+    void HandleEvent(const std::function<void()>& handler);
     // Destroys the forms; the process calls it once the entry function has returned.
     void DestroyForms();
 

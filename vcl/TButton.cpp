@@ -1,7 +1,7 @@
-// Routes the toolkit's click to the OnClick handler through the guard of its form's owner.
+// Routes the toolkit's click to the OnClick handler, whose exceptions the application reports.
 #include "TButton.h"
 
-#include "EventGuard.h"
+#include "TApplication.h"
 
 TButton::TButton(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native)
     : TControl(owner, row, parent, native) {
@@ -10,6 +10,6 @@ TButton::TButton(TComponent* owner, const ControlRow& row, TControl* parent, Nat
 
 void TButton::Click() {
     if (OnClick) {
-        guardOf(this).HandleEvent([this] { OnClick(this); });
+        Application->HandleEvent([this] { OnClick(this); });
     }
 }

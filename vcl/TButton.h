@@ -1,4 +1,4 @@
-// A push button; a click runs its OnClick handler, whose exceptions its guard reports.
+// A push button; a click runs its OnClick handler, whose exceptions the application reports.
 #pragma once
 
 #include "TControl.h"

@@ -1,10 +1,10 @@
-// Routes files dropped on an edit field to the form's handler through its owner's event guard.
+// Routes files dropped on an edit field to the form's handler, as the application runs handlers.
 #include "TEdit.h"
 
-#include "EventGuard.h"
+#include "TApplication.h"
 
 void TEdit::AcceptFiles(std::function<void(const std::vector<std::string>&)> handler) {
     backend::setFileDropHandler(Native(), [this, handler](const std::vector<std::string>& names) {
-        guardOf(this).HandleEvent([&] { handler(names); });
+        Application->HandleEvent([&] { handler(names); });
     });
 }

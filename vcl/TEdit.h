@@ -13,6 +13,6 @@ class TEdit : public TControl {
 
     std::string Text() const { return backend::text(Native()); }
     void SetText(const std::string& text) { backend::setText(Native(), text); }
-    // Files dropped on the field go to the handler, through its owner's event guard.
+    // Files dropped on the field go to the handler, as the application runs handlers.
     void AcceptFiles(std::function<void(const std::vector<std::string>&)> handler);
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "EventGuard.h"
+#include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TEdit.h"
@@ -32,7 +32,7 @@ TForm::~TForm() {
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
-        guardOf(this).HandleEvent([this] { OnCreate(this); });
+        Application->HandleEvent([this] { OnCreate(this); });
     }
 }
 
