@@ -29,6 +29,8 @@ std::string text(NativeControl* control);
 void setText(NativeControl* control, const std::string& text);
 bool checked(NativeControl* control);
 void setChecked(NativeControl* control, bool checked);
+// Sizes the control to what `text` takes in its font, lines and all; its place stays.
+void sizeToText(NativeControl* control, const std::string& text);
 NativeControl* activePage(NativeControl* pageControl);
 void setActivePage(NativeControl* pageControl, NativeControl* page);
 // Place and size in the design's pixels, relative to the window's client area.

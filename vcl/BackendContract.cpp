@@ -17,6 +17,7 @@ namespace backend {
     &setText,
     &checked,
     &setChecked,
+    &sizeToText,
     &activePage,
     &setActivePage,
     &bounds,

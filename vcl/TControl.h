@@ -24,7 +24,7 @@ class TControl : public TComponent {
     void SetFocus() { backend::setFocus(native_); }
     NativeControl* Native() const { return native_; }
     std::string Caption() const { return backend::text(native_); }
-    void SetCaption(const std::string& caption) { backend::setText(native_, caption); }
+    virtual void SetCaption(const std::string& caption) { backend::setText(native_, caption); }
 
   private:
     TControl* parent_;

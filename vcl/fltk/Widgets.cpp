@@ -70,14 +70,6 @@ void applyFont(Fl_Widget* widget, const FontSpec& font) {
     }
 }
 
-// Labels size themselves to their text, as the classic labels do.
-void fitLabel(Fl_Widget* label) {
-    int w = 0, h = 0;
-    fl_font(label->labelfont(), label->labelsize());
-    fl_measure(label->label() ? label->label() : "", w, h, false);
-    label->size(w, h);
-}
-
 void placePage(NativeControl* page, NativeControl* pageControl) {
     Fl_Widget* tabs = pageControl->widget;
     page->widget->resize(tabs->x(), tabs->y() + scaled(kTabRowHeight), tabs->w(),
@@ -166,7 +158,6 @@ void setText(NativeControl* control, const std::string& text) {
     control->caption = text;
     if (control->kind == ControlKind::Label) {
         widget->copy_label(text.c_str());  // a plain label draws no symbol codes
-        fitLabel(widget);
     } else {
         widget->copy_label(escapeLabelText(text).c_str());
     }
@@ -181,6 +172,17 @@ bool checked(NativeControl* control) {
 
 void setChecked(NativeControl* control, bool checked) {
     static_cast<Fl_Button*>(control->widget)->value(checked ? 1 : 0);
+}
+
+void sizeToText(NativeControl* control, const std::string& text) {
+    Fl_Widget* widget = control->widget;
+    int w = 0, h = 0;
+    fl_font(widget->labelfont(), widget->labelsize());
+    fl_measure(text.c_str(), w, h, false);
+    widget->size(w, h);
+    if (widget->parent()) {
+        widget->parent()->redraw();
+    }
 }
 
 NativeControl* activePage(NativeControl* pageControl) {

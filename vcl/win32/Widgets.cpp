@@ -64,29 +64,12 @@ void createChild(NativeControl* native, const ControlRow& row, NativeControl* pa
     native->originY = y;
 }
 
-// Labels size themselves to their text, as the classic labels do; an empty one keeps the
-// height of a line.
-void fitLabel(NativeControl* label) {
-    const std::string measured = label->caption.empty() ? " " : label->caption;
-    HDC dc = GetDC(label->hwnd);
-    HGDIOBJ previous = SelectObject(dc, label->font);
-    RECT extent{0, 0, 0, 0};
-    DrawTextA(dc, measured.c_str(), static_cast<int>(measured.size()), &extent,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, previous);
-    ReleaseDC(label->hwnd, dc);
-    SetWindowPos(label->hwnd, nullptr, 0, 0, extent.right, extent.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void configure(NativeControl* native, const ControlRow& row) {
     native->caption = row.caption ? row.caption : "";
     if (row.kind == ControlKind::Edit) {
         SendMessageA(native->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit on the text's length
     } else if (row.kind == ControlKind::CheckBox) {
         SendMessageA(native->hwnd, BM_SETCHECK, row.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    } else if (row.kind == ControlKind::Label) {
-        fitLabel(native);
     }
     if (row.hint) {
         addHint(native->window, native->hwnd, row.hint);
@@ -169,9 +152,6 @@ void setText(NativeControl* control, const std::string& text) {
         return;
     }
     SetWindowTextA(control->hwnd, text.c_str());
-    if (control->kind == ControlKind::Label) {
-        fitLabel(control);
-    }
 }
 
 bool checked(NativeControl* control) {
@@ -180,6 +160,18 @@ bool checked(NativeControl* control) {
 
 void setChecked(NativeControl* control, bool checked) {
     SendMessageA(control->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void sizeToText(NativeControl* control, const std::string& text) {
+    HDC dc = GetDC(control->hwnd);
+    HGDIOBJ previous = SelectObject(dc, control->font);
+    RECT extent{0, 0, 0, 0};
+    DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &extent,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, previous);
+    ReleaseDC(control->hwnd, dc);
+    SetWindowPos(control->hwnd, nullptr, 0, 0, extent.right, extent.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 NativeControl* activePage(NativeControl* pageControl) {
