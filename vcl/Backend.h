@@ -13,6 +13,17 @@ struct Bounds {
     int left, top, width, height;
 };
 
+// The keys that a form's own rules act on (FormKeys.h), whatever control has the focus.
+enum class FormKey { Return, Escape, Tab, ShiftTab };
+
+// A form's keyboard: `keyPressed` hears each FormKey pressed in the window before any control
+// does, and returns true when it took the key, which then reaches nothing else; `firstStop` is
+// where the focus goes when the window is entered and nothing in it had the focus before.
+struct FormKeyboard {
+    std::function<bool(FormKey)> keyPressed;
+    std::function<NativeControl*()> firstStop;
+};
+
 namespace backend {
 
 // Connects to the display; throws Exception when none can be opened.
@@ -44,8 +55,11 @@ void setClickHandler(NativeControl* control, std::function<void()> handler);
 // without a handler takes no files.
 void setFileDropHandler(NativeControl* edit,
                         std::function<void(const std::vector<std::string>&)> handler);
-// The controls that the Tab key visits, in order; those on hidden pages are skipped.
-void setTabOrder(NativeControl* window, std::vector<NativeControl*> stops);
+void setKeyboard(NativeControl* window, FormKeyboard keyboard);
+// Moves the focus as the Tab key does: an edit field's text is selected, and the focus shows.
+void focusByKey(NativeControl* control);
+// Clicks the button as the mouse does, once the key that pressed it has been dealt with.
+void pressButton(NativeControl* button);
 
 // The title that names the program's windows to the desktop (class, icon name).
 void setApplicationTitle(const std::string& title);

@@ -1,4 +1,4 @@
-// Links a control into its parent's list of children, which decides the Tab key's order.
+// A control's place in the window tree, which decides the Tab key's order and what is shown.
 #include "TControl.h"
 
 TControl::TControl(TComponent* owner, const ControlRow& row, TControl* parent,
@@ -12,4 +12,14 @@ TControl::TControl(TComponent* owner, const ControlRow& row, TControl* parent,
     if (parent_) {
         parent_->children_.push_back(this);
     }
+}
+
+bool TControl::Showing() const {
+    for (const TControl* at = this; at->parent_; at = at->parent_) {
+        const bool isPage = at->kind_ == ControlKind::TabSheet;
+        if (isPage && backend::activePage(at->parent_->native_) != at->native_) {
+            return false;
+        }
+    }
+    return true;
 }

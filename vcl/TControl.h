@@ -20,6 +20,10 @@ class TControl : public TComponent {
     bool ShowHint() const { return !hint_.empty(); }
     Bounds BoundsRect() const { return backend::bounds(native_); }
     bool Visible() const { return backend::visible(native_); }
+    // Every page it stands on is the page shown.
+    bool Showing() const;
+    // It can take the focus now: it is showing (and, later, enabled).
+    bool CanFocus() const { return Showing(); }
     bool Focused() const { return backend::focused(native_); }
     void SetFocus() { backend::setFocus(native_); }
     NativeControl* Native() const { return native_; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "FormKeys.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
@@ -16,13 +17,11 @@ TForm::TForm(TComponent* owner, const FormSpec& spec)
     : TComponent(owner, "Form"), spec_(spec), window_(backend::createWindow(spec)) {
     createControls();
     collectTabStops(topLevel_);
-    backend::setTabOrder(window_, [this] {
-        std::vector<NativeControl*> natives;
-        for (TControl* stop : tabStops_) {
-            natives.push_back(stop->Native());
-        }
-        return natives;
-    }());
+    backend::setKeyboard(window_, {[this](FormKey key) { return takeFormKey(key, tabStops_); },
+                                   [this]() -> NativeControl* {
+                                       TControl* first = firstTabStop(tabStops_);
+                                       return first ? first->Native() : nullptr;
+                                   }});
     showActivePage();
 }
 

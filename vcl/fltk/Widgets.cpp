@@ -12,13 +12,13 @@
 #include "ClippedCheckButton.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
+#include "KeyHook.h"
 #include "LabelText.h"
 #include "Native.h"
 #include "PageTabs.h"
 #include "PlainLabel.h"
 #include "Scale.h"
 #include "SingleLineInput.h"
-#include "TabOrder.h"
 
 namespace {
 constexpr int kTabRowHeight = 20;  // the page control's row of tabs
@@ -136,7 +136,7 @@ NativeControl* createControl(const ControlRow& row, NativeControl* parent, const
 }
 
 void destroyWindow(NativeControl* window) {
-    forgetTabOrder(window->widget->as_window());
+    forgetKeyboard(window->widget->as_window());
     Fl::delete_widget(window->widget);
     delete window;
 }

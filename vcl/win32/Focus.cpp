@@ -1,11 +1,10 @@
-// Focus moves along the form's list of stops; like the dialog manager, entering an edit field
-// by keyboard selects its text, and the focus cue shows from then on.
+// The focus as the dialog manager moves it: entering an edit field by keyboard selects its text,
+// and the focus cue shows from then on; a form entered again gives it back where it was.
 #include "Focus.h"
 
 #include <algorithm>
 
 #include "Backend.h"
-#include "TabStops.h"
 
 namespace {
 bool canTakeFocus(HWND hwnd) {
@@ -17,27 +16,11 @@ bool isEdit(HWND hwnd) {
     return control && control->kind == ControlKind::Edit;
 }
 
-void focusByKeyboard(NativeControl* form, HWND stop) {
-    SetFocus(stop);
-    if (isEdit(stop)) {
-        SendMessageA(stop, EM_SETSEL, 0, -1);
-    }
-    SendMessageA(form->hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-}
 }  // namespace
 
 void focusFirstStop(NativeControl* form) {
-    const auto& stops = form->tabStops;
-    const auto first = std::find_if(stops.begin(), stops.end(), canTakeFocus);
-    SetFocus(first != stops.end() ? *first : form->hwnd);
-}
-
-void moveFocus(NativeControl* form, bool backwards) {
-    const auto& stops = form->tabStops;
-    const auto next = nextTabStop(stops, GetFocus(), backwards, canTakeFocus);
-    if (next) {
-        focusByKeyboard(form, stops[*next]);
-    }
+    const NativeControl* first = form->keyboard.firstStop ? form->keyboard.firstStop() : nullptr;
+    SetFocus(first ? first->hwnd : form->hwnd);
 }
 
 void rememberFocus(NativeControl* form) {
@@ -63,6 +46,15 @@ bool focused(NativeControl* control) {
 
 void setFocus(NativeControl* control) {
     SetFocus(control->hwnd);
+}
+
+void focusByKey(NativeControl* control) {
+    HWND stop = control->hwnd;
+    SetFocus(stop);
+    if (isEdit(stop)) {
+        SendMessageA(stop, EM_SETSEL, 0, -1);
+    }
+    SendMessageA(control->window->hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
 }
 
 }  // namespace backend

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "FormLayout.h"
 #include "WindowsApi.h"
 
@@ -25,7 +26,7 @@ struct NativeControl {
 
     // A form's own state.
     std::vector<std::unique_ptr<NativeControl>> owned;
-    std::vector<HWND> tabStops;
+    FormKeyboard keyboard;
     HWND tooltip = nullptr;
     HWND lastFocus = nullptr;  // the control that had the focus when the form was left
 };

@@ -1,0 +1,15 @@
+// The keys that a form of the class library acts on itself, whichever control has the focus.
+// No button is a default or a cancel button, so Return presses only a focused button and Escape
+// presses nothing; Tab and Shift+Tab walk the form's stops in their tab order.
+#pragma once
+
+#include <vector>
+
+#include "Backend.h"
+
+class TControl;
+
+// Acts on `key` in a form whose tab stops are `stops`, in order; true when the form took it.
+bool takeFormKey(FormKey key, const std::vector<TControl*>& stops);
+// The first stop that can take the focus, or nullptr.
+TControl* firstTabStop(const std::vector<TControl*>& stops);
