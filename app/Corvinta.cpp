@@ -1,9 +1,10 @@
 // The program's entry: name the application, create the main window, run until it closes, and
-// report whatever escapes on the way. The exit status is 0 on every path.
+// report whatever escapes on the way. The exit status is 0 on every path. The calling convention
+// is the one that VclEntry.h declares for the platform.
 #include "Unit1.h"
 #include "VclEntry.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         Application->Initialize();
         Application->SetTitle("Corvinta");
