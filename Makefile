@@ -19,7 +19,7 @@ windows:
 build-types:
 	scripts/build-types.sh
 
-# Redraws the README's picture of the window (docs/corvinta.png) from the real program.
+# Redraws the README's picture of the window (docs/screenshot.png) from the real program.
 screenshot:
 	scripts/screenshot.sh
 

@@ -46,7 +46,6 @@ NativeControl* activePage(NativeControl* pageControl);
 void setActivePage(NativeControl* pageControl, NativeControl* page);
 // Place and size in the design's pixels, relative to the window's client area.
 Bounds bounds(NativeControl* control);
-bool visible(NativeControl* control);
 bool focused(NativeControl* control);
 void setFocus(NativeControl* control);
 
@@ -66,7 +65,5 @@ void setApplicationTitle(const std::string& title);
 void showMainWindow(NativeControl* window, const std::string& applicationTitle);
 // Runs the message loop until the window is closed.
 void runUntilClosed(NativeControl* window);
-// Handles what is pending without waiting; for tests that drive a window in-process.
-void processPendingEvents();
 
 }  // namespace backend

@@ -21,7 +21,6 @@ namespace backend {
     &activePage,
     &setActivePage,
     &bounds,
-    &visible,
     &focused,
     &setFocus,
     &setClickHandler,
@@ -32,7 +31,6 @@ namespace backend {
     &setApplicationTitle,
     &showMainWindow,
     &runUntilClosed,
-    &processPendingEvents,
 };
 
 }  // namespace backend

@@ -19,7 +19,6 @@ class TControl : public TComponent {
     const std::string& Hint() const { return hint_; }
     bool ShowHint() const { return !hint_.empty(); }
     Bounds BoundsRect() const { return backend::bounds(native_); }
-    bool Visible() const { return backend::visible(native_); }
     // Every page it stands on is the page shown.
     bool Showing() const;
     // It can take the focus now: it is showing (and, later, enabled).

@@ -29,7 +29,7 @@ class TabKeyTest : public FormFixture {
                                   bool backwards = false) {
         backend::showMainWindow(form->Native(), "Corvinta");
         form->PageControl1->SetActivePage(page);
-        backend::processPendingEvents();
+        Fl::check();
         start->SetFocus();
         std::vector<std::string> visited;
         for (int i = 0; i < count; ++i) {

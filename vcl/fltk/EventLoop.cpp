@@ -21,8 +21,4 @@ void runUntilClosed(NativeControl* window) {
     }
 }
 
-void processPendingEvents() {
-    Fl::check();
-}
-
 }  // namespace backend

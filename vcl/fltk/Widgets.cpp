@@ -201,10 +201,6 @@ Bounds bounds(NativeControl* control) {
             unscaled(w->h())};
 }
 
-bool visible(NativeControl* control) {
-    return control->widget->visible_r();
-}
-
 bool focused(NativeControl* control) {
     return Fl::focus() == control->widget;
 }

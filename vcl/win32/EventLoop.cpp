@@ -41,11 +41,4 @@ void runUntilClosed(NativeControl* window) {
     }
 }
 
-void processPendingEvents() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        dispatch(message);
-    }
-}
-
 }  // namespace backend

@@ -202,10 +202,6 @@ Bounds bounds(NativeControl* control) {
             unscaled(area.bottom - area.top)};
 }
 
-bool visible(NativeControl* control) {
-    return IsWindowVisible(control->hwnd) != FALSE;
-}
-
 void setClickHandler(NativeControl* control, std::function<void()> handler) {
     control->onClick = std::move(handler);
 }
