@@ -40,6 +40,8 @@ std::string text(NativeControl* control);
 void setText(NativeControl* control, const std::string& text);
 bool checked(NativeControl* control);
 void setChecked(NativeControl* control, bool checked);
+// Greys the control out and keeps input from it, or gives it back.
+void setEnabled(NativeControl* control, bool enabled);
 // Sizes the control to what `text` takes in its font, lines and all; its place stays.
 void sizeToText(NativeControl* control, const std::string& text);
 NativeControl* activePage(NativeControl* pageControl);

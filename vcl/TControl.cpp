@@ -23,3 +23,19 @@ bool TControl::Showing() const {
     }
     return true;
 }
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    showEnabled();
+}
+
+bool TControl::takesInput() const {
+    return enabled_ && (!parent_ || parent_->takesInput());
+}
+
+void TControl::showEnabled() {
+    backend::setEnabled(native_, takesInput());
+    for (TControl* child : children_) {
+        child->showEnabled();
+    }
+}

@@ -21,8 +21,12 @@ class TControl : public TComponent {
     Bounds BoundsRect() const { return backend::bounds(native_); }
     // Every page it stands on is the page shown.
     bool Showing() const;
-    // It can take the focus now: it is showing (and, later, enabled).
-    bool CanFocus() const { return Showing(); }
+    // A disabled control is greyed out, takes no input and is passed by the Tab key; so is what
+    // a disabled control holds (a group box's controls), each keeping its own state for later.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // It can take the focus now: it is showing, and it and every control that holds it are enabled.
+    bool CanFocus() const { return Showing() && takesInput(); }
     bool Focused() const { return backend::focused(native_); }
     void SetFocus() { backend::setFocus(native_); }
     NativeControl* Native() const { return native_; }
@@ -30,10 +34,14 @@ class TControl : public TComponent {
     virtual void SetCaption(const std::string& caption) { backend::setText(native_, caption); }
 
   private:
+    bool takesInput() const;
+    void showEnabled();
+
     TControl* parent_;
     std::vector<TControl*> children_;
     ControlKind kind_;
     int tabOrder_;
     std::string hint_;
     NativeControl* native_;
+    bool enabled_ = true;
 };

@@ -27,7 +27,7 @@ void GroupFrame::draw() {
         fl_color(parent() ? parent()->color() : color());
         fl_rectf(captionLeft - pad, y(), static_cast<int>(fl_width(caption)) + 2 * pad,
                  fl_height());
-        fl_color(labelcolor());
+        fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
         fl_draw(caption, captionLeft, y() + fl_height() - fl_descent());
     }
     draw_children();

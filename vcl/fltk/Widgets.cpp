@@ -174,6 +174,14 @@ void setChecked(NativeControl* control, bool checked) {
     static_cast<Fl_Button*>(control->widget)->value(checked ? 1 : 0);
 }
 
+void setEnabled(NativeControl* control, bool enabled) {
+    if (enabled) {
+        control->widget->activate();
+    } else {
+        control->widget->deactivate();
+    }
+}
+
 void sizeToText(NativeControl* control, const std::string& text) {
     Fl_Widget* widget = control->widget;
     int w = 0, h = 0;

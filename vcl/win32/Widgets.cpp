@@ -162,6 +162,10 @@ void setChecked(NativeControl* control, bool checked) {
     SendMessageA(control->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
+void setEnabled(NativeControl* control, bool enabled) {
+    EnableWindow(control->hwnd, enabled ? TRUE : FALSE);
+}
+
 void sizeToText(NativeControl* control, const std::string& text) {
     HDC dc = GetDC(control->hwnd);
     HGDIOBJ previous = SelectObject(dc, control->font);
