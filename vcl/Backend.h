@@ -14,7 +14,7 @@ struct Bounds {
 };
 
 // The keys that a form's own rules act on (FormKeys.h), whatever control has the focus.
-enum class FormKey { Return, Escape, Tab, ShiftTab };
+enum class FormKey { Return, Escape, Tab, ShiftTab, Up, Down, Left, Right };
 
 // A form's keyboard: `keyPressed` hears each FormKey pressed in the window before any control
 // does, and returns true when it took the key, which then reaches nothing else; `firstStop` is

@@ -2,7 +2,7 @@
 // `bindTo<&TForm1::Edit1>` fills the member, `onClick<&TForm1::Button1Click>` wires the handler.
 #pragma once
 
-#include "TButton.h"
+#include "TButtonControl.h"
 #include "TForm.h"
 
 namespace binding {
@@ -36,9 +36,10 @@ const void* bindTo(TComponent& form, TComponent& control) {
     return &slot;
 }
 
+// A push button's or a radio button's OnClick.
 template <auto Handler>
 bool onClick(TComponent& form, TComponent& control) {
-    auto* button = dynamic_cast<TButton*>(&control);
+    auto* button = dynamic_cast<TButtonControl*>(&control);
     if (!button) {
         return false;
     }

@@ -4,12 +4,27 @@
 
 #include <algorithm>
 
-#include "TControl.h"
+#include "TRadioButton.h"
 #include "TabStops.h"
 
 namespace {
 bool canTakeFocus(const TControl* control) {
     return control->CanFocus();
+}
+
+bool inOneGroup(const TControl* a, const TControl* b) {
+    return a && b && a->Kind() == ControlKind::RadioButton &&
+           b->Kind() == ControlKind::RadioButton && a->Parent() == b->Parent();
+}
+
+// A radio button is where the Tab key stops only as its group's entry, and never when the
+// focus is in its group already: Tab leaves a group.
+bool takesTheTabFrom(const TControl* stop, const TControl* focused) {
+    const auto* radio = dynamic_cast<const TRadioButton*>(stop);
+    if (!radio) {
+        return stop->CanFocus();
+    }
+    return !inOneGroup(radio, focused) && radio->GroupEntry() == radio;
 }
 
 TControl* focusedStop(const std::vector<TControl*>& stops) {
@@ -19,7 +34,10 @@ TControl* focusedStop(const std::vector<TControl*>& stops) {
 }
 
 void moveFocus(const std::vector<TControl*>& stops, bool backwards) {
-    const auto next = nextTabStop(stops, focusedStop(stops), backwards, canTakeFocus);
+    TControl* focused = focusedStop(stops);
+    const auto next = nextTabStop(stops, focused, backwards, [&](const TControl* stop) {
+        return takesTheTabFrom(stop, focused);
+    });
     if (next) {
         backend::focusByKey(stops[*next]->Native());
     }
@@ -30,6 +48,22 @@ void pressFocusedButton(const std::vector<TControl*>& stops) {
     if (focused && focused->Kind() == ControlKind::Button) {
         backend::pressButton(focused->Native());
     }
+}
+
+// The next (or previous) button of the focused radio button's group that can take the focus,
+// round the end, takes the focus and is chosen; false when no radio button has the focus.
+bool moveChoice(const std::vector<TControl*>& stops, bool backwards) {
+    auto* radio = dynamic_cast<TRadioButton*>(focusedStop(stops));
+    if (!radio) {
+        return false;
+    }
+    const std::vector<TRadioButton*> group = radio->Group();
+    const auto next = nextTabStop(group, radio, backwards, canTakeFocus);
+    if (next && group[*next] != radio) {
+        backend::focusByKey(group[*next]->Native());
+        backend::pressButton(group[*next]->Native());
+    }
+    return true;
 }
 }  // namespace
 
@@ -44,11 +78,19 @@ bool takeFormKey(FormKey key, const std::vector<TControl*>& stops) {
             return true;
         case FormKey::Escape:
             return true;
+        case FormKey::Up:
+        case FormKey::Left:
+            return moveChoice(stops, true);
+        case FormKey::Down:
+        case FormKey::Right:
+            return moveChoice(stops, false);
     }
     return false;
 }
 
 TControl* firstTabStop(const std::vector<TControl*>& stops) {
-    const auto first = std::find_if(stops.begin(), stops.end(), canTakeFocus);
+    const auto first = std::find_if(stops.begin(), stops.end(), [](const TControl* stop) {
+        return takesTheTabFrom(stop, nullptr);
+    });
     return first == stops.end() ? nullptr : *first;
 }

@@ -3,7 +3,16 @@
 
 #include <span>
 
-enum class ControlKind { PageControl, TabSheet, GroupBox, Label, Edit, CheckBox, Button };
+enum class ControlKind {
+    PageControl,
+    TabSheet,
+    GroupBox,
+    Label,
+    Edit,
+    CheckBox,
+    Button,
+    RadioButton,  // one of the radio buttons of its parent (a group box), the group
+};
 
 // A font by face and height in pixels at 96 dpi; an empty face or height takes the window's.
 struct FontSpec {
@@ -40,7 +49,7 @@ struct ControlRow {
     Place place = {};
     const char* caption = "";  // the caption, or an edit field's text
     int tabOrder = kNoTabStop;
-    bool checked = false;
+    bool checked = false;        // a check box ticked, a radio button chosen
     const char* hint = nullptr;  // shown as a tooltip when set
     FontSpec font = {};
     HandlerBinding handler = nullptr;  // the form's handler of the control's event

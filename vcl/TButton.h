@@ -1,13 +1,9 @@
-// A push button; a click runs its OnClick handler, whose exceptions the application reports.
+// A push button; a click, or Return or Space while it has the focus, runs its OnClick handler.
 #pragma once
 
-#include "TControl.h"
+#include "TButtonControl.h"
 
-class TButton : public TControl {
+class TButton : public TButtonControl {
   public:
     TButton(TComponent* owner, const ControlRow& row, TControl* parent, NativeControl* native);
-
-    TNotifyEvent OnClick;
-    // Acts as if the user had clicked the button.
-    void Click();
 };

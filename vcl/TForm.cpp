@@ -11,6 +11,7 @@
 #include "TGroupBox.h"
 #include "TLabel.h"
 #include "TPageControl.h"
+#include "TRadioButton.h"
 #include "TTabSheet.h"
 
 TForm::TForm(TComponent* owner, const FormSpec& spec)
@@ -98,6 +99,8 @@ TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
             return new TCheckBox(this, row, parent, native);
         case ControlKind::Button:
             return new TButton(this, row, parent, native);
+        case ControlKind::RadioButton:
+            return new TRadioButton(this, row, parent, native);
     }
     throw Exception(std::string("The control ") + row.name + " is of no known kind.");
 }

@@ -13,4 +13,5 @@
 #include "TLabel.h"
 #include "TOpenDialog.h"
 #include "TPageControl.h"
+#include "TRadioButton.h"
 #include "TTabSheet.h"

@@ -24,6 +24,8 @@ const char* kindName(ControlKind kind) {
             return "CheckBox";
         case ControlKind::Button:
             return "Button";
+        case ControlKind::RadioButton:
+            return "RadioButton";
     }
     return "?";
 }

@@ -1,8 +1,12 @@
 // A small form of every control kind, for the tests of the kinds themselves on both backends:
-// a group box of options, a value field, a button and a label, laid out as the main window is.
+// on a page, as the main window's, a radio group of modes, a group box of options, a value field,
+// a button and a label. Choosing the mode "raw" greys the value field, as a page greys the
+// controls that its mode does not use.
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "FormBinding.h"
 #include "Vcl.h"
@@ -12,26 +16,69 @@ class KindsForm : public TForm {
     explicit KindsForm(TComponent* owner);
 
     void RunClick(TObject*) { ++runs; }
+    void ModeClick(TObject* sender) {
+        chosen.push_back(static_cast<TComponent*>(sender)->Name());
+        value->SetEnabled(!raw->Checked());
+    }
 
-    TGroupBox* Options = nullptr;
+    TPageControl* Pages = nullptr;
+    TTabSheet* Page = nullptr;
+    TGroupBox *Mode = nullptr, *Options = nullptr;
+    TRadioButton *sfx = nullptr, *mem = nullptr, *level = nullptr, *raw = nullptr;
     TCheckBox *forward = nullptr, *compat = nullptr;
     TLabel* valueLabel = nullptr;
     TEdit* value = nullptr;
     TButton* Run = nullptr;
     int runs = 0;
+    std::vector<std::string> chosen;  // the mode buttons whose OnClick ran, in turn
 };
 
 namespace kinds {
 using K = ControlKind;
 using F = KindsForm;
 
+constexpr ControlRow modeButton(const char* name, MemberBinding member, int top, int tabOrder) {
+    return {.kind = K::RadioButton,
+            .name = name,
+            .member = member,
+            .parent = "Mode",
+            .place = {8, top, 121, 17},
+            .caption = name,
+            .tabOrder = tabOrder,
+            .checked = tabOrder == 0,
+            .handler = onClick<&F::ModeClick>};
+}
+
 constexpr auto kRows = std::to_array<ControlRow>({
+    {.kind = K::PageControl,
+     .name = "Pages",
+     .member = bindTo<&F::Pages>,
+     .place = {0, 0, 329, 233},
+     .tabOrder = 0},
+    {.kind = K::TabSheet,
+     .name = "Page",
+     .member = bindTo<&F::Page>,
+     .parent = "Pages",
+     .caption = "2.x",
+     .tabOrder = 0},
+    {.kind = K::GroupBox,
+     .name = "Mode",
+     .member = bindTo<&F::Mode>,
+     .parent = "Page",
+     .place = {8, 8, 145, 97},
+     .caption = "Mode",
+     .tabOrder = 0},
+    modeButton("sfx", bindTo<&F::sfx>, 16, 0),
+    modeButton("mem", bindTo<&F::mem>, 36, 1),
+    modeButton("level", bindTo<&F::level>, 56, 2),
+    modeButton("raw", bindTo<&F::raw>, 76, 3),
     {.kind = K::GroupBox,
      .name = "Options",
      .member = bindTo<&F::Options>,
-     .place = {8, 8, 145, 105},
+     .parent = "Page",
+     .place = {8, 112, 145, 65},
      .caption = "Options",
-     .tabOrder = 0},
+     .tabOrder = 1},
     {.kind = K::CheckBox,
      .name = "forward",
      .member = bindTo<&F::forward>,
@@ -49,17 +96,20 @@ constexpr auto kRows = std::to_array<ControlRow>({
     {.kind = K::Label,
      .name = "valueLabel",
      .member = bindTo<&F::valueLabel>,
+     .parent = "Page",
      .place = {168, 64, 26, 13},
      .caption = "value"},
     {.kind = K::Edit,
      .name = "value",
      .member = bindTo<&F::value>,
+     .parent = "Page",
      .place = {168, 80, 121, 21},
      .caption = "auto",
      .tabOrder = 3},
     {.kind = K::Button,
      .name = "Run",
      .member = bindTo<&F::Run>,
+     .parent = "Page",
      .place = {232, 168, 75, 25},
      .caption = "Exomize",
      .tabOrder = 4,
@@ -67,9 +117,10 @@ constexpr auto kRows = std::to_array<ControlRow>({
 });
 
 constexpr FormSpec kForm{.caption = "Kinds",
-                         .clientWidth = 320,
-                         .clientHeight = 200,
+                         .clientWidth = 329,
+                         .clientHeight = 233,
                          .font = {.face = "MS Sans Serif", .height = 11},
+                         .activePage = "Page",
                          .controls = kRows};
 }  // namespace kinds
 

@@ -118,7 +118,7 @@ TEST_F(KindsTest, AGreyedControlLooksGreyedAndSaysSo) {
 TEST_F(KindsTest, TabPassesGreyedControlsBy) {
     form->compat->SetEnabled(false);
     form->value->SetEnabled(false);
-    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"forward", "Run", "forward"}));
+    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "sfx", "forward"}));
     EXPECT_EQ(tabWalk(form->Run, 1, FL_SHIFT), (std::vector<std::string>{"forward"}));
 }
 
@@ -128,10 +128,76 @@ TEST_F(KindsTest, AGreyedGroupBoxGreysWhatItHoldsAndGivesEachItsOwnStateBack) {
     EXPECT_TRUE(form->forward->Enabled());
     EXPECT_FALSE(widgetOf(form->forward)->active_r());
     EXPECT_FALSE(form->forward->CanFocus());
-    EXPECT_EQ(tabWalk(form->Run, 2), (std::vector<std::string>{"value", "Run"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"value", "Run"}));
 
     form->Options->SetEnabled(true);
     EXPECT_TRUE(widgetOf(form->forward)->active_r());
     EXPECT_FALSE(widgetOf(form->compat)->active_r());
-    EXPECT_EQ(tabWalk(form->Run, 2), (std::vector<std::string>{"forward", "value"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"forward", "value"}));
+}
+
+TEST_F(KindsTest, ARadioGroupOpensWithTheChoiceOfItsRows) {
+    EXPECT_TRUE(form->sfx->Checked());
+    for (TRadioButton* radio : {form->mem, form->level, form->raw}) {
+        EXPECT_FALSE(radio->Checked()) << radio->Name();
+    }
+    EXPECT_EQ(form->sfx->Group(),
+              (std::vector<TRadioButton*>{form->sfx, form->mem, form->level, form->raw}));
+}
+
+TEST_F(KindsTest, AClickOrSpaceChoosesOneButtonAndRunsItsHandlerOnce) {
+    click(form->level);
+    EXPECT_TRUE(form->level->Checked());
+    EXPECT_FALSE(form->sfx->Checked());
+    click(form->level);  // chosen already: nothing changes, nothing runs
+    EXPECT_EQ(form->chosen, (std::vector<std::string>{"level"}));
+    form->raw->SetFocus();
+    press(' ');
+    EXPECT_TRUE(form->raw->Checked());
+    EXPECT_FALSE(form->level->Checked());
+    EXPECT_EQ(form->chosen, (std::vector<std::string>{"level", "raw"}));
+    EXPECT_FALSE(form->value->Enabled()) << "the handler greys per mode";
+}
+
+TEST_F(KindsTest, ChoosingInCodeClearsTheOthersAndRunsTheHandlerAsAClickDoes) {
+    form->mem->SetChecked(true);
+    EXPECT_FALSE(form->sfx->Checked());
+    EXPECT_EQ(form->chosen, (std::vector<std::string>{"mem"}));
+    form->mem->SetChecked(false);
+    EXPECT_FALSE(form->mem->Checked());
+    EXPECT_EQ(form->chosen.size(), 1u);
+}
+
+TEST_F(KindsTest, TabEntersTheGroupAtTheChosenButtonAndLeavesItAtTheNextStop) {
+    form->level->SetChecked(true);
+    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "level", "forward"}));
+    EXPECT_EQ(tabWalk(form->forward, 2, FL_SHIFT), (std::vector<std::string>{"level", "Pages"}));
+    form->level->SetEnabled(false);  // a greyed choice: the group is entered at its first button
+    EXPECT_EQ(tabWalk(form->Pages, 1), (std::vector<std::string>{"sfx"}));
+}
+
+TEST_F(KindsTest, ArrowKeysMoveTheChoiceAndTheFocusRoundTheGroup) {
+    form->sfx->SetFocus();
+    const std::vector<std::pair<int, std::string>> steps = {
+        {FL_Down, "mem"}, {FL_Right, "level"}, {FL_Down, "raw"},
+        {FL_Down, "sfx"}, {FL_Up, "raw"},      {FL_Left, "level"},
+    };
+    for (const auto& [key, expected] : steps) {
+        press(key);
+        EXPECT_EQ(focusedName(), expected);
+        EXPECT_TRUE(dynamic_cast<TRadioButton&>(*form->FindComponent(expected)).Checked());
+    }
+    EXPECT_EQ(form->chosen,
+              (std::vector<std::string>{"mem", "level", "raw", "sfx", "raw", "level"}));
+    form->mem->SetEnabled(false);
+    press(FL_Up);
+    EXPECT_EQ(focusedName(), "sfx") << "a greyed button is passed by";
+}
+
+TEST_F(KindsTest, ArrowKeysElsewhereAreTheControlsOwn) {
+    form->value->SetFocus();
+    press(FL_Down);
+    EXPECT_EQ(focusedName(), "value");
+    EXPECT_TRUE(form->sfx->Checked());
+    EXPECT_TRUE(form->chosen.empty());
 }

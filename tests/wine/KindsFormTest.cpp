@@ -49,6 +49,19 @@ class KindsFormTest : public testing::Test {
         SetKeyboardState(keys);
     }
 
+    // Space, down and up, on the control with the focus.
+    void pressSpace() {
+        PostMessageA(GetFocus(), WM_KEYDOWN, VK_SPACE, 1);
+        PostMessageA(GetFocus(), WM_KEYUP, VK_SPACE, 0xC0000001);
+        handlePending();
+    }
+
+    // A click of the mouse ends in the button's BM_CLICK; the system sends it on.
+    void click(const TControl* control) {
+        SendMessageA(hwndOf(control), BM_CLICK, 0, 0);
+        handlePending();
+    }
+
     std::string focusedName() const {
         for (TControl* stop : form->TabStops()) {
             if (stop->Focused()) {
@@ -88,7 +101,7 @@ TEST_F(KindsFormTest, AGreyedControlIsDisabledForTheSystemUntilItIsEnabledAgain)
 TEST_F(KindsFormTest, TabPassesGreyedControlsBy) {
     form->compat->SetEnabled(false);
     form->value->SetEnabled(false);
-    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"forward", "Run", "forward"}));
+    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "sfx", "forward"}));
     EXPECT_EQ(tabWalk(form->Run, 1, true), (std::vector<std::string>{"forward"}));
 }
 
@@ -96,8 +109,46 @@ TEST_F(KindsFormTest, AGreyedGroupBoxGreysWhatItHoldsAndGivesEachItsOwnStateBack
     form->compat->SetEnabled(false);
     form->Options->SetEnabled(false);
     EXPECT_FALSE(IsWindowEnabled(hwndOf(form->forward)));
-    EXPECT_EQ(tabWalk(form->Run, 2), (std::vector<std::string>{"value", "Run"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"value", "Run"}));
     form->Options->SetEnabled(true);
     EXPECT_TRUE(IsWindowEnabled(hwndOf(form->forward)));
     EXPECT_FALSE(IsWindowEnabled(hwndOf(form->compat)));
+}
+
+TEST_F(KindsFormTest, ARadioGroupOpensWithTheChoiceOfItsRowsAndKeepsOneChoice) {
+    EXPECT_EQ(SendMessageA(hwndOf(form->sfx), BM_GETCHECK, 0, 0), BST_CHECKED);
+    click(form->level);
+    click(form->level);  // chosen already: nothing changes, nothing runs
+    for (TRadioButton* radio : {form->sfx, form->mem, form->raw}) {
+        EXPECT_EQ(SendMessageA(hwndOf(radio), BM_GETCHECK, 0, 0), BST_UNCHECKED) << radio->Name();
+    }
+    EXPECT_TRUE(form->level->Checked());
+    form->raw->SetFocus();
+    pressSpace();
+    EXPECT_TRUE(form->raw->Checked());
+    EXPECT_FALSE(form->level->Checked());
+    EXPECT_EQ(form->chosen, (std::vector<std::string>{"level", "raw"}));
+    EXPECT_FALSE(IsWindowEnabled(hwndOf(form->value))) << "the handler greys per mode";
+}
+
+TEST_F(KindsFormTest, TabEntersTheGroupAtTheChosenButtonAndLeavesItAtTheNextStop) {
+    form->level->SetChecked(true);
+    EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "level", "forward"}));
+    EXPECT_EQ(tabWalk(form->forward, 2, true), (std::vector<std::string>{"level", "Pages"}));
+}
+
+TEST_F(KindsFormTest, ArrowKeysMoveTheChoiceAndTheFocusRoundTheGroup) {
+    form->sfx->SetFocus();
+    const std::vector<std::pair<WPARAM, std::string>> steps = {
+        {VK_DOWN, "mem"}, {VK_RIGHT, "level"}, {VK_DOWN, "raw"},
+        {VK_DOWN, "sfx"}, {VK_UP, "raw"},      {VK_LEFT, "level"},
+    };
+    for (const auto& [key, expected] : steps) {
+        press(key);
+        EXPECT_EQ(focusedName(), expected);
+        EXPECT_TRUE(dynamic_cast<TRadioButton&>(*form->FindComponent(expected)).Checked());
+    }
+    form->mem->SetEnabled(false);
+    press(VK_UP);
+    EXPECT_EQ(focusedName(), "sfx") << "a greyed button is passed by";
 }

@@ -22,11 +22,7 @@ int ClippedCheckButton::captionRoom() const {
 
 void ClippedCheckButton::draw() {
     const int side = squareSide();
-    const int top = y() + (h() - side) / 2;
-    drawSquare(x(), top, side);
-    if (value()) {
-        drawTick(x(), top, side);
-    }
+    drawMark(x(), y() + (h() - side) / 2, side);
     fl_push_clip(x(), y(), w(), h());
     draw_label(x() + w() - captionRoom(), y(), captionRoom(), h());
     fl_pop_clip();
@@ -35,9 +31,12 @@ void ClippedCheckButton::draw() {
     }
 }
 
-void ClippedCheckButton::drawSquare(int left, int top, int side) {
+void ClippedCheckButton::drawMark(int left, int top, int side) {
     const Fl_Color inside = active_r() ? FL_BACKGROUND2_COLOR : fl_inactive(FL_BACKGROUND2_COLOR);
     draw_box(FL_DOWN_BOX, left, top, side, side, inside);
+    if (value()) {
+        drawTick(left, top, side);
+    }
 }
 
 // Three strokes thick, as FLTK draws its own tick, sized to the square.

@@ -8,14 +8,16 @@ class ClippedCheckButton : public Fl_Check_Button {
   public:
     using Fl_Check_Button::Fl_Check_Button;
 
-    // The square's side and the width left for the caption, in screen pixels.
+    // The square's side (a radio button's circle's too) and the width left for the caption, in
+    // screen pixels.
     static int squareSide();
     int captionRoom() const;
 
   protected:
     void draw() override;
+    // The square with its tick when ticked; a radio button draws its circle and dot instead.
+    virtual void drawMark(int left, int top, int side);
 
   private:
-    void drawSquare(int left, int top, int side);
     void drawTick(int left, int top, int side);
 };

@@ -30,6 +30,19 @@ std::optional<FormKey> formKey() {
     if (key == FL_Tab && !(state & (FL_CTRL | FL_ALT | FL_META))) {
         return (state & FL_SHIFT) ? FormKey::ShiftTab : FormKey::Tab;
     }
+    if (state & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+        return std::nullopt;
+    }
+    switch (key) {
+        case FL_Up:
+            return FormKey::Up;
+        case FL_Down:
+            return FormKey::Down;
+        case FL_Left:
+            return FormKey::Left;
+        case FL_Right:
+            return FormKey::Right;
+    }
     return std::nullopt;
 }
 

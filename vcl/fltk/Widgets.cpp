@@ -10,6 +10,7 @@
 
 #include "Backend.h"
 #include "ClippedCheckButton.h"
+#include "ClippedRadioButton.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
 #include "KeyHook.h"
@@ -56,6 +57,8 @@ Fl_Widget* makeWidget(ControlKind kind, int x, int y, int w, int h) {
             return new ClippedCheckButton(x, y, w, h);
         case ControlKind::Button:
             return new Fl_Button(x, y, w, h);
+        case ControlKind::RadioButton:
+            return new ClippedRadioButton(x, y, w, h);
     }
     return new PlainLabel(x, y, w, h);  // not reached: the layer makes only the kinds above
 }
@@ -83,7 +86,7 @@ void configure(NativeControl* native, const ControlRow& row) {
     widget->user_data(native);
     if (row.kind == ControlKind::TabSheet) {
         widget->box(FL_NO_BOX);
-    } else if (row.kind == ControlKind::Button) {
+    } else if (row.kind == ControlKind::Button || row.kind == ControlKind::RadioButton) {
         widget->callback(clicked, native);
     }
     if (row.hint) {
@@ -94,7 +97,7 @@ void configure(NativeControl* native, const ControlRow& row) {
     } else {
         backend::setText(native, row.caption ? row.caption : "");
     }
-    if (row.kind == ControlKind::CheckBox) {
+    if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) {
         static_cast<Fl_Button*>(widget)->value(row.checked ? 1 : 0);
     }
 }

@@ -36,6 +36,23 @@ void turnPage(NativeControl* form, bool backwards) {
     SetFocus(pageControl->hwnd);
 }
 
+std::optional<FormKey> arrowKey(WPARAM key) {
+    if (pressed(VK_SHIFT) || pressed(VK_CONTROL) || pressed(VK_MENU)) {
+        return std::nullopt;
+    }
+    switch (key) {
+        case VK_UP:
+            return FormKey::Up;
+        case VK_DOWN:
+            return FormKey::Down;
+        case VK_LEFT:
+            return FormKey::Left;
+        case VK_RIGHT:
+            return FormKey::Right;
+    }
+    return std::nullopt;
+}
+
 std::optional<FormKey> formKey(WPARAM key) {
     switch (key) {
         case VK_RETURN:
@@ -45,7 +62,7 @@ std::optional<FormKey> formKey(WPARAM key) {
         case VK_TAB:
             return pressed(VK_SHIFT) ? FormKey::ShiftTab : FormKey::Tab;
     }
-    return std::nullopt;
+    return arrowKey(key);
 }
 
 // True when the message was a key that the form took.

@@ -42,6 +42,8 @@ ControlClass classOf(ControlKind kind) {
             return {"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case ControlKind::Button:
             return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case ControlKind::RadioButton:  // not automatic: the layer keeps the group's choice
+            return {"BUTTON", WS_TABSTOP | BS_RADIOBUTTON, 0};
     }
     return {"STATIC", 0, 0};
 }
@@ -68,7 +70,7 @@ void configure(NativeControl* native, const ControlRow& row) {
     native->caption = row.caption ? row.caption : "";
     if (row.kind == ControlKind::Edit) {
         SendMessageA(native->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit on the text's length
-    } else if (row.kind == ControlKind::CheckBox) {
+    } else if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) {
         SendMessageA(native->hwnd, BM_SETCHECK, row.checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     if (row.hint) {

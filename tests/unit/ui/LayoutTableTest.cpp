@@ -15,7 +15,8 @@ const FormSpec& form() {
 
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::CheckBox ||
-           kind == ControlKind::Button || kind == ControlKind::PageControl;
+           kind == ControlKind::Button || kind == ControlKind::PageControl ||
+           kind == ControlKind::RadioButton;
 }
 }  // namespace
 
