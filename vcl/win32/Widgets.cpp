@@ -48,6 +48,25 @@ ControlClass classOf(ControlKind kind) {
     return {"STATIC", 0, 0};
 }
 
+constexpr UINT_PTR kGroupBoxSubclass = 1;
+
+// A group box draws its frame and caption only and leaves its inside to what lies beneath, where
+// nothing has drawn when its page stood shown as the window first appeared: it fills its inside
+// with the face colour itself. The controls above it are clipped out (WS_CLIPSIBLINGS).
+LRESULT CALLBACK groupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                              DWORD_PTR) {
+    if (message == WM_ERASEBKGND) {
+        RECT inside;
+        GetClientRect(hwnd, &inside);
+        FillRect(reinterpret_cast<HDC>(wParam), &inside, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, groupBoxProc, kGroupBoxSubclass);
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 void createChild(NativeControl* native, const ControlRow& row, NativeControl* parent) {
     const ControlClass control = classOf(row.kind);
     const int x = parent->originX + scaled(row.place.left);
@@ -59,6 +78,9 @@ void createChild(NativeControl* native, const ControlRow& row, NativeControl* pa
                         programInstance(), nullptr);
     if (!native->hwnd) {
         throw Exception(std::string("Cannot create the control ") + row.name + ".");
+    }
+    if (row.kind == ControlKind::GroupBox) {
+        SetWindowSubclass(native->hwnd, groupBoxProc, kGroupBoxSubclass, 0);
     }
     // A group box lends its parent's window to its children, placed relative to the box.
     native->container = parent->container;
