@@ -40,6 +40,9 @@ std::string text(NativeControl* control);
 void setText(NativeControl* control, const std::string& text);
 bool checked(NativeControl* control);
 void setChecked(NativeControl* control, bool checked);
+// A drop-down list's chosen item, -1 for none; the layer passes only -1 or an item's index.
+int itemIndex(NativeControl* comboBox);
+void setItemIndex(NativeControl* comboBox, int index);
 // Greys the control out and keeps input from it, or gives it back.
 void setEnabled(NativeControl* control, bool enabled);
 // Sizes the control to what `text` takes in its font, lines and all; its place stays.

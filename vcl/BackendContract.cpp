@@ -8,18 +8,12 @@ namespace backend {
 
 // Read by nobody: only the linker's need to resolve each address counts.
 [[maybe_unused]] std::tuple contract{
-    &openDisplay,     &displayOpen,
-    &createWindow,    &createControl,
-    &destroyWindow,   &text,
-    &setText,         &checked,
-    &setChecked,      &setEnabled,
-    &sizeToText,      &activePage,
-    &setActivePage,   &bounds,
-    &focused,         &setFocus,
-    &setClickHandler, &setFileDropHandler,
-    &setKeyboard,     &focusByKey,
-    &pressButton,     &setApplicationTitle,
-    &showMainWindow,  &runUntilClosed,
+    &openDisplay,    &displayOpen, &createWindow, &createControl,       &destroyWindow,
+    &text,           &setText,     &checked,      &setChecked,          &itemIndex,
+    &setItemIndex,   &setEnabled,  &sizeToText,   &activePage,          &setActivePage,
+    &bounds,         &focused,     &setFocus,     &setClickHandler,     &setFileDropHandler,
+    &setKeyboard,    &focusByKey,  &pressButton,  &setApplicationTitle, &showMainWindow,
+    &runUntilClosed,
 };
 
 }  // namespace backend

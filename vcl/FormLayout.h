@@ -12,6 +12,7 @@ enum class ControlKind {
     CheckBox,
     Button,
     RadioButton,  // one of the radio buttons of its parent (a group box), the group
+    ComboBox,     // a drop-down list of the row's items, nothing typed
 };
 
 // A font by face and height in pixels at 96 dpi; an empty face or height takes the window's.
@@ -49,8 +50,10 @@ struct ControlRow {
     Place place = {};
     const char* caption = "";  // the caption, or an edit field's text
     int tabOrder = kNoTabStop;
-    bool checked = false;        // a check box ticked, a radio button chosen
-    const char* hint = nullptr;  // shown as a tooltip when set
+    bool checked = false;                     // a check box ticked, a radio button chosen
+    std::span<const char* const> items = {};  // a drop-down list's items, shown as they are
+    int itemIndex = -1;                       // the item chosen at the start; -1: none
+    const char* hint = nullptr;               // shown as a tooltip when set
     FontSpec font = {};
     HandlerBinding handler = nullptr;  // the form's handler of the control's event
 };

@@ -7,6 +7,7 @@
 #include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
+#include "TComboBox.h"
 #include "TEdit.h"
 #include "TGroupBox.h"
 #include "TLabel.h"
@@ -101,6 +102,8 @@ TControl* TForm::createControl(const ControlRow& row, TControl* parent) {
             return new TButton(this, row, parent, native);
         case ControlKind::RadioButton:
             return new TRadioButton(this, row, parent, native);
+        case ControlKind::ComboBox:
+            return new TComboBox(this, row, parent, native);
     }
     throw Exception(std::string("The control ") + row.name + " is of no known kind.");
 }

@@ -7,6 +7,7 @@
 #include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
+#include "TComboBox.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TGroupBox.h"

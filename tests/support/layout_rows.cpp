@@ -26,6 +26,8 @@ const char* kindName(ControlKind kind) {
             return "Button";
         case ControlKind::RadioButton:
             return "RadioButton";
+        case ControlKind::ComboBox:
+            return "ComboBox";
     }
     return "?";
 }

@@ -1,7 +1,7 @@
 // A small form of every control kind, for the tests of the kinds themselves on both backends:
-// on a page, as the main window's, a radio group of modes, a group box of options, a value field,
-// a button and a label. Choosing the mode "raw" greys the value field, as a page greys the
-// controls that its mode does not use.
+// on a page, as the main window's, a radio group of modes, a group box of options, a drop-down
+// list of targets, a value field, a button and labels. Choosing the mode "raw" greys the value
+// field, as a page greys the controls that its mode does not use.
 #pragma once
 
 #include <array>
@@ -26,7 +26,8 @@ class KindsForm : public TForm {
     TGroupBox *Mode = nullptr, *Options = nullptr;
     TRadioButton *sfx = nullptr, *mem = nullptr, *level = nullptr, *raw = nullptr;
     TCheckBox *forward = nullptr, *compat = nullptr;
-    TLabel* valueLabel = nullptr;
+    TLabel *targetLabel = nullptr, *valueLabel = nullptr;
+    TComboBox* target = nullptr;
     TEdit* value = nullptr;
     TButton* Run = nullptr;
     int runs = 0;
@@ -48,6 +49,11 @@ constexpr ControlRow modeButton(const char* name, MemberBinding member, int top,
             .checked = tabOrder == 0,
             .handler = onClick<&F::ModeClick>};
 }
+
+// Items with the characters that a toolkit might read otherwise: "/", "&", "@".
+constexpr const char* kTargets[] = {
+    "C64 (64)",       "C16 (16)", "Plus/4 (4)", "VIC-20 +3 kB (23)", "Atari 400/800/XL/XE (168)",
+    "PET & BBC @ 3.x"};
 
 constexpr auto kRows = std::to_array<ControlRow>({
     {.kind = K::PageControl,
@@ -94,16 +100,30 @@ constexpr auto kRows = std::to_array<ControlRow>({
      .caption = "(-c) compat",
      .tabOrder = 1},
     {.kind = K::Label,
+     .name = "targetLabel",
+     .member = bindTo<&F::targetLabel>,
+     .parent = "Page",
+     .place = {160, 8, 30, 13},
+     .caption = "target"},
+    {.kind = K::ComboBox,
+     .name = "target",
+     .member = bindTo<&F::target>,
+     .parent = "Page",
+     .place = {160, 24, 153, 21},
+     .tabOrder = 2,
+     .items = kTargets,
+     .itemIndex = 0},
+    {.kind = K::Label,
      .name = "valueLabel",
      .member = bindTo<&F::valueLabel>,
      .parent = "Page",
-     .place = {168, 64, 26, 13},
+     .place = {160, 64, 26, 13},
      .caption = "value"},
     {.kind = K::Edit,
      .name = "value",
      .member = bindTo<&F::value>,
      .parent = "Page",
-     .place = {168, 80, 121, 21},
+     .place = {160, 80, 121, 21},
      .caption = "auto",
      .tabOrder = 3},
     {.kind = K::Button,

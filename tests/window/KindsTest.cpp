@@ -5,6 +5,7 @@
 #include "ScriptedServices.h"
 // clang-format off
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_.H>
 #include <FL/Fl_Window.H>
 // clang-format on
 
@@ -119,7 +120,7 @@ TEST_F(KindsTest, TabPassesGreyedControlsBy) {
     form->compat->SetEnabled(false);
     form->value->SetEnabled(false);
     EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "sfx", "forward"}));
-    EXPECT_EQ(tabWalk(form->Run, 1, FL_SHIFT), (std::vector<std::string>{"forward"}));
+    EXPECT_EQ(tabWalk(form->Run, 1, FL_SHIFT), (std::vector<std::string>{"target"}));
 }
 
 TEST_F(KindsTest, AGreyedGroupBoxGreysWhatItHoldsAndGivesEachItsOwnStateBack) {
@@ -128,12 +129,12 @@ TEST_F(KindsTest, AGreyedGroupBoxGreysWhatItHoldsAndGivesEachItsOwnStateBack) {
     EXPECT_TRUE(form->forward->Enabled());
     EXPECT_FALSE(widgetOf(form->forward)->active_r());
     EXPECT_FALSE(form->forward->CanFocus());
-    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"value", "Run"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"target", "value"}));
 
     form->Options->SetEnabled(true);
     EXPECT_TRUE(widgetOf(form->forward)->active_r());
     EXPECT_FALSE(widgetOf(form->compat)->active_r());
-    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"forward", "value"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"forward", "target"}));
 }
 
 TEST_F(KindsTest, ARadioGroupOpensWithTheChoiceOfItsRows) {
@@ -200,4 +201,82 @@ TEST_F(KindsTest, ArrowKeysElsewhereAreTheControlsOwn) {
     EXPECT_EQ(focusedName(), "value");
     EXPECT_TRUE(form->sfx->Checked());
     EXPECT_TRUE(form->chosen.empty());
+}
+
+namespace {
+// Clicks an item of the drop-down list's open menu, as soon as it is open.
+struct MenuClick {
+    int item;
+    int items;
+};
+
+void clickOpenMenu(void* data) {
+    const auto* click = static_cast<const MenuClick*>(data);
+    Fl_Window* menu = Fl::grab();
+    if (!menu) {
+        Fl::repeat_timeout(0.02, clickOpenMenu, data);
+        return;
+    }
+    const int inset = Fl::box_dy(menu->box());
+    const int itemHeight = (menu->h() - 2 * inset) / click->items;
+    Fl::e_x_root = menu->x() + menu->w() / 2;
+    Fl::e_y_root = menu->y() + inset + itemHeight * click->item + itemHeight / 2;
+    Fl::e_x = Fl::e_x_root - menu->x();
+    Fl::e_y = Fl::e_y_root - menu->y();
+    Fl::e_is_click = 0;
+    Fl::handle(FL_PUSH, menu);
+    Fl::handle(FL_RELEASE, menu);
+}
+}  // namespace
+
+TEST_F(KindsTest, ADropDownListOpensWithTheItemOfItsRowShownAsGiven) {
+    EXPECT_EQ(form->target->Items().size(), 6u);
+    EXPECT_EQ(form->target->ItemIndex(), 0);
+    EXPECT_EQ(form->target->Text(), "C64 (64)");
+    const auto* list = static_cast<const Fl_Menu_*>(widgetOf(form->target));
+    EXPECT_EQ(list->size(), 7) << "six items, no submenus, and the end";
+    EXPECT_STREQ(list->menu()[2].label(), "Plus/4 (4)");
+    EXPECT_STREQ(list->menu()[5].label(), "PET && BBC @@ 3.x");  // drawn as given
+}
+
+TEST_F(KindsTest, UpAndDownChooseWhileTheListIsClosed) {
+    form->target->SetFocus();
+    std::vector<std::string> chosen;
+    for (int key : {FL_Down, FL_Down, FL_Up, FL_Up, FL_Up}) {
+        press(key);
+        chosen.push_back(form->target->Text());
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"C16 (16)", "Plus/4 (4)", "C16 (16)", "C64 (64)",
+                                                "C64 (64)"}));
+    form->target->SetItemIndex(5);
+    press(FL_Down);
+    EXPECT_EQ(form->target->ItemIndex(), 5) << "the last item stays";
+    EXPECT_TRUE(form->sfx->Checked()) << "the arrow keys were the list's";
+}
+
+TEST_F(KindsTest, TheMouseOpensTheListAndChoosesAnItem) {
+    MenuClick item{4, 6};
+    Fl::add_timeout(0.02, clickOpenMenu, &item);
+    click(form->target);
+    EXPECT_EQ(form->target->ItemIndex(), 4);
+    EXPECT_EQ(form->target->Text(), "Atari 400/800/XL/XE (168)");
+    EXPECT_EQ(Fl::grab(), nullptr) << "the list closed";
+}
+
+TEST_F(KindsTest, AnIndexOutsideTheItemsChoosesNone) {
+    form->target->SetItemIndex(6);
+    EXPECT_EQ(form->target->ItemIndex(), -1);
+    EXPECT_EQ(form->target->Text(), "");
+    form->target->SetItemIndex(3);
+    EXPECT_EQ(form->target->Text(), "VIC-20 +3 kB (23)");
+}
+
+TEST_F(KindsTest, AGreyedListNeitherOpensNorTakesTheFocus) {
+    form->target->SetEnabled(false);
+    MenuClick item{4, 6};
+    Fl::add_timeout(0.02, clickOpenMenu, &item);
+    click(form->target);
+    Fl::remove_timeout(clickOpenMenu, &item);
+    EXPECT_EQ(form->target->ItemIndex(), 0);
+    EXPECT_EQ(tabWalk(form->compat, 1), (std::vector<std::string>{"value"}));
 }

@@ -102,14 +102,14 @@ TEST_F(KindsFormTest, TabPassesGreyedControlsBy) {
     form->compat->SetEnabled(false);
     form->value->SetEnabled(false);
     EXPECT_EQ(tabWalk(form->Run, 3), (std::vector<std::string>{"Pages", "sfx", "forward"}));
-    EXPECT_EQ(tabWalk(form->Run, 1, true), (std::vector<std::string>{"forward"}));
+    EXPECT_EQ(tabWalk(form->Run, 1, true), (std::vector<std::string>{"target"}));
 }
 
 TEST_F(KindsFormTest, AGreyedGroupBoxGreysWhatItHoldsAndGivesEachItsOwnStateBack) {
     form->compat->SetEnabled(false);
     form->Options->SetEnabled(false);
     EXPECT_FALSE(IsWindowEnabled(hwndOf(form->forward)));
-    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"value", "Run"}));
+    EXPECT_EQ(tabWalk(form->sfx, 2), (std::vector<std::string>{"target", "value"}));
     form->Options->SetEnabled(true);
     EXPECT_TRUE(IsWindowEnabled(hwndOf(form->forward)));
     EXPECT_FALSE(IsWindowEnabled(hwndOf(form->compat)));
@@ -151,4 +151,73 @@ TEST_F(KindsFormTest, ArrowKeysMoveTheChoiceAndTheFocusRoundTheGroup) {
     form->mem->SetEnabled(false);
     press(VK_UP);
     EXPECT_EQ(focusedName(), "sfx") << "a greyed button is passed by";
+}
+
+TEST_F(KindsFormTest, ADropDownListOpensWithTheItemOfItsRowAndTakesNoTyping) {
+    HWND list = hwndOf(form->target);
+    EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 6);
+    EXPECT_EQ(form->target->ItemIndex(), 0);
+    EXPECT_EQ(form->target->Text(), "C64 (64)");
+    char shown[64] = "";
+    SendMessageA(list, CB_GETLBTEXT, 5, reinterpret_cast<LPARAM>(shown));
+    EXPECT_STREQ(shown, "PET & BBC @ 3.x");
+    EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+    form->target->SetItemIndex(6);
+    EXPECT_EQ(form->target->ItemIndex(), -1);
+}
+
+TEST_F(KindsFormTest, UpAndDownChooseWhileTheListIsClosed) {
+    form->target->SetFocus();
+    std::vector<std::string> chosen;
+    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_UP, VK_UP, VK_UP}) {
+        press(key);
+        chosen.push_back(form->target->Text());
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"C16 (16)", "Plus/4 (4)", "C16 (16)", "C64 (64)",
+                                                "C64 (64)"}));
+    EXPECT_TRUE(form->sfx->Checked()) << "the arrow keys were the list's";
+}
+
+TEST_F(KindsFormTest, TheMouseOpensTheListAndChoosesAnItem) {
+    HWND list = hwndOf(form->target);
+    RECT field;
+    GetClientRect(list, &field);
+    const LPARAM middle = MAKELPARAM(field.right / 2, field.bottom / 2);
+    SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageA(list, WM_LBUTTONUP, 0, middle);
+    handlePending();
+    ASSERT_TRUE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "the list opened";
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    GetComboBoxInfo(list, &info);
+    RECT item;
+    SendMessageA(info.hwndList, LB_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&item));
+    const LPARAM onItem = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageA(info.hwndList, WM_MOUSEMOVE, 0, onItem);
+    SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, onItem);
+    SendMessageA(info.hwndList, WM_LBUTTONUP, 0, onItem);
+    handlePending();
+    EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) << "the list closed";
+    EXPECT_EQ(form->target->Text(), "Atari 400/800/XL/XE (168)");
+}
+
+TEST_F(KindsFormTest, ReturnAndEscapeInAnOpenListAreTheLists) {
+    form->target->SetFocus();
+    HWND list = hwndOf(form->target);
+    SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
+    handlePending();
+    press(VK_DOWN);
+    press(VK_RETURN);
+    EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(form->target->Text(), "C16 (16)");
+    SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
+    handlePending();
+    press(VK_ESCAPE);
+    EXPECT_FALSE(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0));
+}
+
+TEST_F(KindsFormTest, AGreyedListIsDisabledAndPassedByTheTabKey) {
+    form->target->SetEnabled(false);
+    EXPECT_FALSE(IsWindowEnabled(hwndOf(form->target)));
+    EXPECT_EQ(tabWalk(form->compat, 1), (std::vector<std::string>{"value"}));
 }

@@ -2,16 +2,28 @@
 // one "@"), and a tooltip wraps at its spaces.
 #include "LabelText.h"
 
-std::string escapeLabelText(const std::string& text) {
+#include <string_view>
+
+namespace {
+std::string doubled(const std::string& text, std::string_view marks) {
     std::string escaped;
     escaped.reserve(text.size());
     for (char c : text) {
         escaped += c;
-        if (c == '@') {
-            escaped += '@';
+        if (marks.find(c) != std::string_view::npos) {
+            escaped += c;
         }
     }
     return escaped;
+}
+}  // namespace
+
+std::string escapeLabelText(const std::string& text) {
+    return doubled(text, "@");
+}
+
+std::string escapeMenuItemText(const std::string& text) {
+    return doubled(text, "@&");
 }
 
 std::string unbrokenTipText(const std::string& text) {

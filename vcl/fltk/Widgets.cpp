@@ -11,6 +11,7 @@
 #include "Backend.h"
 #include "ClippedCheckButton.h"
 #include "ClippedRadioButton.h"
+#include "DropDownList.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
 #include "KeyHook.h"
@@ -59,6 +60,8 @@ Fl_Widget* makeWidget(ControlKind kind, int x, int y, int w, int h) {
             return new Fl_Button(x, y, w, h);
         case ControlKind::RadioButton:
             return new ClippedRadioButton(x, y, w, h);
+        case ControlKind::ComboBox:
+            return new DropDownList(x, y, w, h);
     }
     return new PlainLabel(x, y, w, h);  // not reached: the layer makes only the kinds above
 }
@@ -70,6 +73,9 @@ void applyFont(Fl_Widget* widget, const FontSpec& font) {
         input->textfont(fontFor(font));
         input->textsize(fontSizeFor(font));
         input->maximum_size(INT_MAX);
+    } else if (auto* list = dynamic_cast<Fl_Menu_*>(widget)) {
+        list->textfont(fontFor(font));
+        list->textsize(fontSizeFor(font));
     }
 }
 
@@ -94,6 +100,10 @@ void configure(NativeControl* native, const ControlRow& row) {
     }
     if (row.kind == ControlKind::Edit) {
         static_cast<Fl_Input*>(widget)->value(row.caption ? row.caption : "");
+    } else if (row.kind == ControlKind::ComboBox) {
+        auto* list = static_cast<DropDownList*>(widget);
+        list->setItems(row.items);
+        list->value(row.itemIndex);
     } else {
         backend::setText(native, row.caption ? row.caption : "");
     }
@@ -194,6 +204,14 @@ void sizeToText(NativeControl* control, const std::string& text) {
     if (widget->parent()) {
         widget->parent()->redraw();
     }
+}
+
+int itemIndex(NativeControl* comboBox) {
+    return static_cast<DropDownList*>(comboBox->widget)->value();
+}
+
+void setItemIndex(NativeControl* comboBox, int index) {
+    static_cast<DropDownList*>(comboBox->widget)->value(index);
 }
 
 NativeControl* activePage(NativeControl* pageControl) {

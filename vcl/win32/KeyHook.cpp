@@ -65,11 +65,19 @@ std::optional<FormKey> formKey(WPARAM key) {
     return arrowKey(key);
 }
 
+// An open drop-down list takes Return (to choose) and Escape (to close) itself.
+bool isOpenList(HWND hwnd) {
+    const NativeControl* control = nativeOf(hwnd);
+    return control && control->kind == ControlKind::ComboBox &&
+           SendMessageA(hwnd, CB_GETDROPPEDSTATE, 0, 0);
+}
+
 // True when the message was a key that the form took.
 bool takeKey(const MSG& message) {
     NativeControl* form = formOfKey(message.hwnd);
     const WPARAM key = message.wParam;
-    if (!form || (key == VK_TAB && pressed(VK_MENU))) {
+    const bool listKey = (key == VK_RETURN || key == VK_ESCAPE) && isOpenList(message.hwnd);
+    if (!form || (key == VK_TAB && pressed(VK_MENU)) || listKey) {
         return false;
     }
     // The characters that Return and Escape would leave behind go nowhere either.

@@ -44,6 +44,8 @@ ControlClass classOf(ControlKind kind) {
             return {"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
         case ControlKind::RadioButton:  // not automatic: the layer keeps the group's choice
             return {"BUTTON", WS_TABSTOP | BS_RADIOBUTTON, 0};
+        case ControlKind::ComboBox:
+            return {"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     }
     return {"STATIC", 0, 0};
 }
@@ -67,6 +69,14 @@ LRESULT CALLBACK groupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
+// A drop-down list's height also holds its open list: room for every item (common controls
+// of version 6 size the list by its items themselves).
+int windowHeight(const ControlRow& row) {
+    const int height = scaled(row.place.height);
+    return row.kind == ControlKind::ComboBox ? height * (1 + static_cast<int>(row.items.size()))
+                                             : height;
+}
+
 void createChild(NativeControl* native, const ControlRow& row, NativeControl* parent) {
     const ControlClass control = classOf(row.kind);
     const int x = parent->originX + scaled(row.place.left);
@@ -74,7 +84,7 @@ void createChild(NativeControl* native, const ControlRow& row, NativeControl* pa
     const auto id = reinterpret_cast<HMENU>(native->window->owned.size());
     native->hwnd =
         CreateWindowExA(control.exStyle, control.name, row.caption, kChildStyle | control.style, x,
-                        y, scaled(row.place.width), scaled(row.place.height), parent->container, id,
+                        y, scaled(row.place.width), windowHeight(row), parent->container, id,
                         programInstance(), nullptr);
     if (!native->hwnd) {
         throw Exception(std::string("Cannot create the control ") + row.name + ".");
@@ -88,12 +98,31 @@ void createChild(NativeControl* native, const ControlRow& row, NativeControl* pa
     native->originY = y;
 }
 
+// The closed list is as high as its row says, whatever its font would make of it.
+void fitSelectionField(HWND comboBox, int height) {
+    RECT shown;
+    GetWindowRect(comboBox, &shown);
+    const auto field = SendMessageA(comboBox, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+    SendMessageA(comboBox, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                 field + height - (shown.bottom - shown.top));
+}
+
+void fillList(NativeControl* comboBox, const ControlRow& row) {
+    for (const char* item : row.items) {
+        SendMessageA(comboBox->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    }
+    SendMessageA(comboBox->hwnd, CB_SETCURSEL, static_cast<WPARAM>(row.itemIndex), 0);
+    fitSelectionField(comboBox->hwnd, scaled(row.place.height));
+}
+
 void configure(NativeControl* native, const ControlRow& row) {
     native->caption = row.caption ? row.caption : "";
     if (row.kind == ControlKind::Edit) {
         SendMessageA(native->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit on the text's length
     } else if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::RadioButton) {
         SendMessageA(native->hwnd, BM_SETCHECK, row.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    } else if (row.kind == ControlKind::ComboBox) {
+        fillList(native, row);
     }
     if (row.hint) {
         addHint(native->window, native->hwnd, row.hint);
@@ -200,6 +229,15 @@ void sizeToText(NativeControl* control, const std::string& text) {
     ReleaseDC(control->hwnd, dc);
     SetWindowPos(control->hwnd, nullptr, 0, 0, extent.right, extent.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int itemIndex(NativeControl* comboBox) {
+    const auto index = SendMessageA(comboBox->hwnd, CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void setItemIndex(NativeControl* comboBox, int index) {
+    SendMessageA(comboBox->hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 NativeControl* activePage(NativeControl* pageControl) {

@@ -16,7 +16,7 @@ const FormSpec& form() {
 bool takesFocus(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::CheckBox ||
            kind == ControlKind::Button || kind == ControlKind::PageControl ||
-           kind == ControlKind::RadioButton;
+           kind == ControlKind::RadioButton || kind == ControlKind::ComboBox;
 }
 }  // namespace
 
