@@ -221,3 +221,19 @@ TEST_F(KindsFormTest, AGreyedListIsDisabledAndPassedByTheTabKey) {
     EXPECT_FALSE(IsWindowEnabled(hwndOf(form->target)));
     EXPECT_EQ(tabWalk(form->compat, 1), (std::vector<std::string>{"value"}));
 }
+
+TEST_F(KindsFormTest, RadioButtonsAndTheListStandWhereTheirRowsPutThem) {
+    const Bounds group = form->Mode->BoundsRect();
+    for (TRadioButton* radio : form->sfx->Group()) {
+        const Bounds shown = radio->BoundsRect();
+        EXPECT_EQ(std::vector<int>(
+                      {shown.left - group.left, shown.top - group.top, shown.width, shown.height}),
+                  std::vector<int>({8, 16 + 20 * radio->TabOrder(), 121, 17}))
+            << radio->Name();
+    }
+    const Bounds list = form->target->BoundsRect(), value = form->value->BoundsRect();
+    EXPECT_EQ(
+        std::vector<int>({list.left - value.left, value.top - list.top, list.width, list.height}),
+        std::vector<int>({0, 56, 153, 21}))
+        << "the closed list is as high as its row";
+}

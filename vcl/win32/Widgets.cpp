@@ -98,13 +98,22 @@ void createChild(NativeControl* native, const ControlRow& row, NativeControl* pa
     native->originY = y;
 }
 
-// The closed list is as high as its row says, whatever its font would make of it.
-void fitSelectionField(HWND comboBox, int height) {
+int heightOf(HWND hwnd) {
     RECT shown;
-    GetWindowRect(comboBox, &shown);
-    const auto field = SendMessageA(comboBox, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-    SendMessageA(comboBox, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 field + height - (shown.bottom - shown.top));
+    GetWindowRect(hwnd, &shown);
+    return shown.bottom - shown.top;
+}
+
+// The closed list is as high as its row says, whatever its font would make of it. Its height is
+// set through its field's, which systems count differently (wine adds 2 to what it reports): the
+// difference is measured and put right, a second time when the first was off.
+void fitSelectionField(HWND comboBox, int height) {
+    constexpr auto kField = static_cast<WPARAM>(-1);
+    auto asked = SendMessageA(comboBox, CB_GETITEMHEIGHT, kField, 0);
+    for (int pass = 0; pass < 2 && heightOf(comboBox) != height; ++pass) {
+        asked += height - heightOf(comboBox);
+        SendMessageA(comboBox, CB_SETITEMHEIGHT, kField, asked);
+    }
 }
 
 void fillList(NativeControl* comboBox, const ControlRow& row) {
