@@ -61,23 +61,10 @@ class KindsTest : public testing::Test {
         Fl::check();
     }
 
-    std::string focusedName() const {
-        for (TControl* stop : form->TabStops()) {
-            if (stop->Focused()) {
-                return stop->Name();
-            }
-        }
-        return "(none)";
-    }
+    std::string focusedName() const { return focusedStopName(*form); }
 
     std::vector<std::string> tabWalk(TControl* start, int count, int state = 0) {
-        start->SetFocus();
-        std::vector<std::string> visited;
-        for (int i = 0; i < count; ++i) {
-            press(FL_Tab, state);
-            visited.push_back(focusedName());
-        }
-        return visited;
+        return ::tabWalk(*form, start, count, [&] { press(FL_Tab, state); });
     }
 
     ScriptedServices services;

@@ -62,23 +62,10 @@ class KindsFormTest : public testing::Test {
         handlePending();
     }
 
-    std::string focusedName() const {
-        for (TControl* stop : form->TabStops()) {
-            if (stop->Focused()) {
-                return stop->Name();
-            }
-        }
-        return "(none)";
-    }
+    std::string focusedName() const { return focusedStopName(*form); }
 
     std::vector<std::string> tabWalk(TControl* start, int count, bool shift = false) {
-        start->SetFocus();
-        std::vector<std::string> visited;
-        for (int i = 0; i < count; ++i) {
-            press(VK_TAB, shift);
-            visited.push_back(focusedName());
-        }
-        return visited;
+        return ::tabWalk(*form, start, count, [&] { press(VK_TAB, shift); });
     }
 
     ScriptedServices services;
