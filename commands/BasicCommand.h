@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandResult.h"
+#include "Interpreter.h"
 
 struct BasicFields {
     std::string toolPath{};               // Edit8
@@ -20,5 +21,6 @@ struct BasicFields {
 
 extern const char* const kBasicMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit.
-CommandResult buildBasicCommand(const BasicFields& fields);
+// Refuses when a required field is empty or the line would exceed the command line limit. The
+// renumbering value is quoted for the interpreter that will run the line.
+CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandResult.h"
+#include "Interpreter.h"
 
 struct CruncherFields {
     std::string toolPath{};   // Edit1
@@ -24,5 +25,6 @@ struct CruncherFields {
 
 extern const char* const kCruncherMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit.
-CommandResult buildCruncherCommand(const CruncherFields& fields);
+// Refuses when a required field is empty or the line would exceed the command line limit. The
+// option values are quoted for the interpreter that will run the line.
+CommandResult buildCruncherCommand(const CruncherFields& fields, Interpreter interpreter);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "Interpreter.h"
+
 // Flags of a message box: one button set, optionally an icon (same bits as the classic API).
 namespace box {
 constexpr unsigned Ok = 0x0;
@@ -50,6 +52,8 @@ class Services {
     virtual std::string_view pathSeparators() const = 0;
     // A file name written so that the command interpreter passes it on as one argument.
     virtual std::string quoteForInterpreter(const std::string& name) const = 0;
+    // The interpreter that runs command lines here, whose rules the commands are written for.
+    virtual Interpreter interpreter() const = 0;
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.

@@ -73,6 +73,10 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForPosixShell(name);
 }
 
+Interpreter RealServices::interpreter() const {
+    return Interpreter::posixShell;
+}
+
 namespace {
 // The chooser works in UTF-8 and shows names on disk converted from the locale's encoding;
 // under any other encoding the chosen name goes back to the bytes on disk.

@@ -106,6 +106,10 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForWindowsCmd(name);
 }
 
+Interpreter RealServices::interpreter() const {
+    return Interpreter::windowsCmd;
+}
+
 // The system's open dialog with its defaults: no filter, no title, and a name that does not
 // exist yet is accepted, so that an output file can be named.
 bool RealServices::chooseFile(std::string& chosen) {

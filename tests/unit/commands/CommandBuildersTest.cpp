@@ -1,4 +1,5 @@
-// Both pages' command lines: order, spacing, unchanged texts and the required fields.
+// Both pages' command lines: order, spacing, texts as typed, option values quoted for each
+// interpreter, and the required fields.
 #include <gtest/gtest.h>
 
 #include "BasicCommand.h"
@@ -93,17 +94,6 @@ const CruncherCase kCruncherCases[] = {
     {"BackwardsLoadAndSysAllPassed",
      cruncherWith([](CruncherFields& f) { f.backwards = f.loadAddress = true; }),
      CommandResult::command(R"(C:\tools\exo.bat -ssys -r  -lauto -oout.prg game.prg)")},
-    {"ValuesPassedUnchanged", cruncherWith([](CruncherFields& f) {
-         f.sysValue = "0x080d";
-         f.loadAddress = true;
-         f.loadValue = "$1001";
-         f.maxOffset = true;
-         f.maxOffsetValue = " 1 024 ";
-         f.passes = true;
-         f.passesValue = "five";
-     }),
-     CommandResult::command(
-         R"(C:\tools\exo.bat -s0x080d -l$1001 -m 1 024  -pfive -oout.prg game.prg)")},
     {"PathsWithSpacesAndQuotesUnchanged", cruncherWith([](CruncherFields& f) {
          f.toolPath = R"("C:\My Tools\exo.bat")";
          f.inputList = "my game.prg 'b c.prg'";
@@ -128,7 +118,7 @@ const CruncherCase kCruncherCases[] = {
 class CruncherCommand : public testing::TestWithParam<CruncherCase> {};
 
 TEST_P(CruncherCommand, AssemblesOrRefuses) {
-    const CommandResult result = buildCruncherCommand(GetParam().fields);
+    const CommandResult result = buildCruncherCommand(GetParam().fields, Interpreter::posixShell);
     EXPECT_EQ(result.text(), GetParam().expected.text());
     EXPECT_EQ(result.reason(), GetParam().expected.reason());
 }
@@ -178,11 +168,6 @@ const BasicCase kBasicCases[] = {
          f.renumberValue.clear();
      }),
      CommandResult::command("exobasic.exe -n prog.prg")},
-    {"RenumberValuePassedUnchanged", basicWith([](BasicFields& f) {
-         f.renumber = true;
-         f.renumberValue = "ten, \"0x0A\"";
-     }),
-     CommandResult::command("exobasic.exe -nten, \"0x0A\" prog.prg")},
     {"InputListBeginningWithSpace", basicWith([](BasicFields& f) {
          f.toolPath = R"(C:\tools\exob.bat)";
          f.inputList = " prog.prg";
@@ -203,12 +188,128 @@ const BasicCase kBasicCases[] = {
 class BasicCommand : public testing::TestWithParam<BasicCase> {};
 
 TEST_P(BasicCommand, AssemblesOrRefuses) {
-    const CommandResult result = buildBasicCommand(GetParam().fields);
+    const CommandResult result = buildBasicCommand(GetParam().fields, Interpreter::posixShell);
     EXPECT_EQ(result.text(), GetParam().expected.text());
     EXPECT_EQ(result.reason(), GetParam().expected.reason());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BasicCommand, testing::ValuesIn(kBasicCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An option value as typed, and as each interpreter's line must hold it so that the tool
+// receives it as typed.
+struct ValueCase {
+    const char* name;
+    std::string typed;
+    std::string forPosixShell;
+    std::string forWindowsCmd;
+};
+
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const ValueCase kValueCases[] = {
+    {"HexWithDollar", "$1001", "'$1001'", "$1001"},
+    {"Space", "1 024", "'1 024'", "\"1 024\""},
+    {"SpacesAround", " 1 024 ", "' 1 024 '", "\" 1 024 \""},
+    {"SingleQuote", "it's", R"('it'\''s')", "it's"},
+    {"DoubleQuotes", R"(say "hi")", R"('say "hi"')", R"("say \"hi\"")"},
+    {"Backtick", "`id`", "'`id`'", "`id`"},
+    {"Ampersand", "1&2", "'1&2'", R"("1&2")"},
+    {"Percent", "%PATH%", "%PATH%", R"("%PATH%")"},
+    {"TrailingBackslashInQuotes", R"(a b\)", R"('a b\')", R"("a b\\")"},
+    {"PlainWord", "sys", "sys", "sys"},
+    {"PlainAuto", "auto", "auto", "auto"},
+    {"PlainNumber", "1024", "1024", "1024"},
+    {"PlainHex", "0x1001", "0x1001", "0x1001"},
+    {"PlainPair", "10,10", "10,10", "10,10"},
+    {"EmptyStaysEmpty", "", "", ""},
+};
+
+// Each value field of both pages, alone in a line that holds nothing else to quote: the line
+// is `before`, the value as written for the interpreter, then `after`.
+struct ValueField {
+    const char* name;
+    CommandResult (*build)(const std::string& value, Interpreter interpreter);
+    const char* before;
+    const char* after;
+};
+
+const ValueField kValueFields[] = {
+    {"Edit4",
+     [](const std::string& value, Interpreter interpreter) {
+         CruncherFields f = cruncherOpening();
+         f.sysValue = value;
+         return buildCruncherCommand(f, interpreter);
+     },
+     R"(C:\tools\exo.bat -s)", " -oout.prg game.prg"},
+    {"Edit7",
+     [](const std::string& value, Interpreter interpreter) {
+         CruncherFields f = cruncherOpening();
+         f.sys = false;
+         f.loadAddress = true;
+         f.loadValue = value;
+         return buildCruncherCommand(f, interpreter);
+     },
+     R"(C:\tools\exo.bat -l)", " -oout.prg game.prg"},
+    {"Edit5",
+     [](const std::string& value, Interpreter interpreter) {
+         CruncherFields f = cruncherOpening();
+         f.sys = false;
+         f.maxOffset = true;
+         f.maxOffsetValue = value;
+         return buildCruncherCommand(f, interpreter);
+     },
+     R"(C:\tools\exo.bat -m)", " -oout.prg game.prg"},
+    {"Edit6",
+     [](const std::string& value, Interpreter interpreter) {
+         CruncherFields f = cruncherOpening();
+         f.sys = false;
+         f.passes = true;
+         f.passesValue = value;
+         return buildCruncherCommand(f, interpreter);
+     },
+     R"(C:\tools\exo.bat -p)", " -oout.prg game.prg"},
+    {"Edit9",
+     [](const std::string& value, Interpreter interpreter) {
+         BasicFields f = basicOpening();
+         f.renumber = true;
+         f.renumberValue = value;
+         return buildBasicCommand(f, interpreter);
+     },
+     "exobasic.exe -n", " prog.prg"},
+};
+
+class OptionValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(OptionValue, ReachesTheToolAsTypedInEveryValueField) {
+    const ValueCase& value = GetParam();
+    for (const ValueField& field : kValueFields) {
+        EXPECT_EQ(field.build(value.typed, Interpreter::posixShell).text(),
+                  field.before + value.forPosixShell + field.after)
+            << field.name << " for /bin/sh";
+        EXPECT_EQ(field.build(value.typed, Interpreter::windowsCmd).text(),
+                  field.before + value.forWindowsCmd + field.after)
+            << field.name << " for cmd.exe";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionValue, testing::ValuesIn(kValueCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pages' own lines hold plain values only: the same for both interpreters.
+TEST(CommandBuilders, PlainLinesAreTheSameForBothInterpreters) {
+    for (const CruncherCase& row : kCruncherCases) {
+        EXPECT_EQ(buildCruncherCommand(row.fields, Interpreter::windowsCmd).text(),
+                  buildCruncherCommand(row.fields, Interpreter::posixShell).text())
+            << row.name;
+    }
+    for (const BasicCase& row : kBasicCases) {
+        EXPECT_EQ(buildBasicCommand(row.fields, Interpreter::windowsCmd).text(),
+                  buildBasicCommand(row.fields, Interpreter::posixShell).text())
+            << row.name;
+    }
+}
 
 }  // namespace

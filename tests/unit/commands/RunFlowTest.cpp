@@ -11,6 +11,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+constexpr Interpreter kSh = Interpreter::posixShell;
 constexpr const char* kLine = "/opt/x/exo.bat -ssys -oout.prg game.prg";
 
 // Every way a run can end, from the one table: the preview, the run, then what the user is told.
@@ -35,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RunFlowOutcome, testing::ValuesIn(kRunOutcomes),
 
 TEST(RunOrRefuse, MissingFieldShowsPlainErrorBoxAndRunsNothing) {
     ScriptedServices services;
-    runOrRefuse(services, buildCruncherCommand({.toolPath = "exo.bat", .inputList = "a.prg"}));
-    runOrRefuse(services, buildBasicCommand({.toolPath = "exob.bat"}));
+    runOrRefuse(services, buildCruncherCommand({.toolPath = "exo.bat", .inputList = "a.prg"}, kSh));
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob.bat"}, kSh));
     const Log expected = {"box[Error/0]: " + kCruncherMissingField.text(),
                           "box[Error/0]: " + kBasicMissingField.text()};
     EXPECT_EQ(services.log, expected);
@@ -45,7 +46,7 @@ TEST(RunOrRefuse, MissingFieldShowsPlainErrorBoxAndRunsNothing) {
 TEST(RunOrRefuse, TooLongShowsErrorBoxWithIconAndRunsNothing) {
     ScriptedServices services;
     runOrRefuse(services,
-                buildBasicCommand({.toolPath = "exob", .inputList = std::string(1095, 'a')}));
+                buildBasicCommand({.toolPath = "exob", .inputList = std::string(1095, 'a')}, kSh));
     const Log expected = {
         "box[Error/16]: The command is 1100 bytes long; the limit is 1023. Nothing was run."};
     EXPECT_EQ(services.log, expected);
@@ -54,7 +55,7 @@ TEST(RunOrRefuse, TooLongShowsErrorBoxWithIconAndRunsNothing) {
 TEST(RunOrRefuse, CommandGoesThroughTheRunFlow) {
     ScriptedServices services;
     services.runResults.push_back({true, 2, 0});
-    runOrRefuse(services, buildBasicCommand({.toolPath = "exob", .inputList = "p.prg"}));
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob", .inputList = "p.prg"}, kSh));
     const Log expected = {"preview[x]: exob p.prg", "run: exob p.prg", outcomeBox({true, 2, 0})};
     EXPECT_EQ(services.log, expected);
 }
