@@ -7,12 +7,13 @@
 
 #include "CommandLimit.h"
 #include "FlagAppender.h"
+#include "RequiredField.h"
 #include "ShellQuote.h"
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {
-    if (fields.toolPath.empty() || fields.inputList.empty()) {
+    if (holdsNothing(fields.toolPath) || holdsNothing(fields.inputList)) {
         return CommandResult::refusal(kBasicMissingFieldMessage, Refusal::missingField);
     }
     // -r comes before -4 and -c, unlike the order of the boxes on the page.

@@ -21,6 +21,6 @@ struct BasicFields {
 
 extern const char* const kBasicMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit. The
-// renumbering value is quoted for the interpreter that will run the line.
+// Refuses when a required field is empty (or holds only blanks) or the line would exceed the
+// command line limit. The renumbering value is quoted for the interpreter that will run the line.
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter);

@@ -7,6 +7,7 @@
 
 #include "CommandLimit.h"
 #include "FlagAppender.h"
+#include "RequiredField.h"
 #include "ShellQuote.h"
 
 const char* const kCruncherMissingFieldMessage =
@@ -15,7 +16,8 @@ const char* const kCruncherMissingFieldMessage =
 namespace {
 
 bool anyRequiredFieldEmpty(const CruncherFields& fields) {
-    return fields.toolPath.empty() || fields.inputList.empty() || fields.output.empty();
+    return holdsNothing(fields.toolPath) || holdsNothing(fields.inputList) ||
+           holdsNothing(fields.output);
 }
 
 }  // namespace

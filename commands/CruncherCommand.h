@@ -25,6 +25,6 @@ struct CruncherFields {
 
 extern const char* const kCruncherMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit. The
-// option values are quoted for the interpreter that will run the line.
+// Refuses when a required field is empty (or holds only blanks) or the line would exceed the
+// command line limit. The option values are quoted for the interpreter that will run the line.
 CommandResult buildCruncherCommand(const CruncherFields& fields, Interpreter interpreter);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       &f.plus4, &f.colourTable, &forCmd});
     const Interpreter interpreter = forCmd ? Interpreter::windowsCmd : Interpreter::posixShell;
     readTexts(input, {&f.toolPath, &f.inputList, &f.renumberValue});
-    const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty();
+    const bool requiredFieldEmpty = emptyField(f.toolPath) || emptyField(f.inputList);
     checkBuilderResult(buildBasicCommand(f, interpreter), requiredFieldEmpty, kMissingMessage,
                        definedLine(f, interpreter));
     return 0;

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Interpreter interpreter = forCmd ? Interpreter::windowsCmd : Interpreter::posixShell;
     readTexts(input, {&f.toolPath, &f.inputList, &f.output, &f.sysValue, &f.loadValue,
                       &f.maxOffsetValue, &f.passesValue});
-    const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty() || f.output.empty();
+    const bool requiredFieldEmpty =
+        emptyField(f.toolPath) || emptyField(f.inputList) || emptyField(f.output);
     checkBuilderResult(buildCruncherCommand(f, interpreter), requiredFieldEmpty, kMissingMessage,
                        definedLine(f, interpreter));
     return 0;

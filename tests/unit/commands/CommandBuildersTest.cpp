@@ -30,7 +30,7 @@ Fields with(Fields opening, void (*change)(Fields&)) {
 
 // GCC 12 at -O3 (a Release build) warns that assigning a one-character literal may copy a
 // string over itself, which it cannot: a false -Wrestrict from inside libstdc++ (GCC bug
-// 105329). A string made apart and moved in avoids the path that warns.
+// 105329). A string made apart and copied in avoids the path that warns.
 const std::string kOneSpace(1, ' ');
 
 // The cruncher page as it opens (only sys ticked), with the three required fields filled.
@@ -103,9 +103,18 @@ const CruncherCase kCruncherCases[] = {
     {"InputListBeginningWithSpace",
      cruncherWith([](CruncherFields& f) { f.inputList = " game.prg"; }),
      CommandResult::command(R"(C:\tools\exo.bat -ssys -oout.prg  game.prg)")},
-    {"SpacesAreNotEmpty",
+    {"EveryFieldOneSpaceIsEmpty",
      cruncherWith([](CruncherFields& f) { f.toolPath = f.inputList = f.output = kOneSpace; }),
-     CommandResult::command("  -ssys -o   ")},
+     kCruncherMissingField},
+    {"OutputOfOneSpaceWithTwoInputsIsEmpty", cruncherWith([](CruncherFields& f) {
+         f.inputList = "gameA.prg gameC.prg";
+         f.output = kOneSpace;
+     }),
+     kCruncherMissingField},
+    {"BlanksAreEmpty", cruncherWith([](CruncherFields& f) { f.toolPath = f.inputList = " \t "; }),
+     kCruncherMissingField},
+    {"BlanksAroundANameAreKept", cruncherWith([](CruncherFields& f) { f.output = " out.prg "; }),
+     CommandResult::command(R"(C:\tools\exo.bat -ssys -o out.prg  game.prg)")},
     {"ToolPathEmpty", cruncherWith([](CruncherFields& f) { f.toolPath.clear(); }),
      kCruncherMissingField},
     {"InputListEmpty", cruncherWith([](CruncherFields& f) { f.inputList.clear(); }),
@@ -178,8 +187,10 @@ const BasicCase kBasicCases[] = {
          f.inputList = "my prog.prg";
      }),
      CommandResult::command("/my tools/exob.bat my prog.prg")},
-    {"SpacesAreNotEmpty", basicWith([](BasicFields& f) { f.toolPath = f.inputList = kOneSpace; }),
-     CommandResult::command("   ")},
+    {"BothOneSpaceAreEmpty",
+     basicWith([](BasicFields& f) { f.toolPath = f.inputList = kOneSpace; }), kBasicMissingField},
+    {"ToolPathOfBlanksIsEmpty", basicWith([](BasicFields& f) { f.toolPath = "\t  "; }),
+     kBasicMissingField},
     {"ToolPathEmpty", basicWith([](BasicFields& f) { f.toolPath.clear(); }), kBasicMissingField},
     {"InputListEmpty", basicWith([](BasicFields& f) { f.inputList.clear(); }), kBasicMissingField},
     {"BothEmpty", BasicFields{}, kBasicMissingField},
