@@ -12,6 +12,8 @@
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
+const ToolRules kBasicToolRules = {.valueOptions = "n", .outputSuffix = ".out.prg"};
+
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {
     if (holdsNothing(fields.toolPath) || holdsNothing(fields.inputList)) {
         return CommandResult::refusal(kBasicMissingFieldMessage, Refusal::missingField);

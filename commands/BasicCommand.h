@@ -5,6 +5,7 @@
 
 #include "CommandResult.h"
 #include "Interpreter.h"
+#include "ToolFiles.h"
 
 struct BasicFields {
     std::string toolPath{};               // Edit8
@@ -20,6 +21,9 @@ struct BasicFields {
 };
 
 extern const char* const kBasicMissingFieldMessage;
+
+// How the BASIC tool reads its command line: it writes <input>.out.prg beside its one input.
+extern const ToolRules kBasicToolRules;
 
 // Refuses when a required field is empty (or holds only blanks) or the line would exceed the
 // command line limit. The renumbering value is quoted for the interpreter that will run the line.

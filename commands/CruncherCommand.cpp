@@ -13,6 +13,13 @@
 const char* const kCruncherMissingFieldMessage =
     "check Executable path or input file(s) or output file ";
 
+const ToolRules kCruncherToolRules = {
+    .valueOptions = "slmpo",
+    .outputOption = 'o',
+    .defaultOutput = "a.prg",
+    .inputsTakeAddress = true,
+};
+
 namespace {
 
 bool anyRequiredFieldEmpty(const CruncherFields& fields) {
