@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "SameFile.h"
+
 namespace {
 
 constexpr const char* kPreviewCaption = "x";
@@ -81,10 +83,28 @@ void runCommandFlow(Services& services, const std::string& commandLine) {
     }
 }
 
-void runOrRefuse(Services& services, const CommandResult& result) {
+std::optional<std::string> describeOutputOverInput(const Services& services,
+                                                   const ToolFiles& files) {
+    const std::filesystem::path output = services.filePath(files.output);
+    for (const std::string& input : files.inputs) {
+        if (sameFile(output, services.filePath(input))) {
+            return "The output file is also an input: " + files.output + ". Nothing was run.";
+        }
+    }
+    return std::nullopt;
+}
+
+void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
+    }
+    // A line that cannot be read for certain runs as it always did.
+    if (const auto files = readCommandFiles(result.text(), services.interpreter(), tool)) {
+        if (const auto refusal = describeOutputOverInput(services, *files)) {
+            services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
+            return;
+        }
     }
     runCommandFlow(services, result.text());
 }

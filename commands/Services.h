@@ -2,6 +2,7 @@
 // The real implementation lives in the platform layer; tests use a scripted one.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,9 @@ class Services {
     virtual std::string quoteForInterpreter(const std::string& name) const = 0;
     // The interpreter that runs command lines here, whose rules the commands are written for.
     virtual Interpreter interpreter() const = 0;
+    // A name from a field as the file system takes it: its bytes as they are, unless the system
+    // reads 8-bit names in a code page that <filesystem> would not use on its own.
+    virtual std::filesystem::path filePath(const std::string& name) const { return name; }
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.

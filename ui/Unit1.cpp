@@ -55,7 +55,7 @@ void TForm1::Button1Click(TObject*) {
     fields.passes = p->Checked();
     fields.passesValue = Edit6->Text();
     Services& services = platformServices();
-    runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()));
+    runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()), kCruncherToolRules);
 }
 
 void TForm1::basic_exomizeClick(TObject*) {
@@ -71,7 +71,7 @@ void TForm1::basic_exomizeClick(TObject*) {
     fields.plus4 = b_t4->Checked();
     fields.colourTable = b_c->Checked();
     Services& services = platformServices();
-    runOrRefuse(services, buildBasicCommand(fields, services.interpreter()));
+    runOrRefuse(services, buildBasicCommand(fields, services.interpreter()), kBasicToolRules);
 }
 
 void TForm1::helpbtnClick(TObject*) {

@@ -77,6 +77,11 @@ Interpreter RealServices::interpreter() const {
     return Interpreter::posixShell;
 }
 
+// A Linux name is its bytes, whatever the locale.
+std::filesystem::path RealServices::filePath(const std::string& name) const {
+    return name;
+}
+
 namespace {
 // The chooser works in UTF-8 and shows names on disk converted from the locale's encoding;
 // under any other encoding the chosen name goes back to the bytes on disk.

@@ -36,8 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Table, RunFlowOutcome, testing::ValuesIn(kRunOutcomes),
 
 TEST(RunOrRefuse, MissingFieldShowsPlainErrorBoxAndRunsNothing) {
     ScriptedServices services;
-    runOrRefuse(services, buildCruncherCommand({.toolPath = "exo.bat", .inputList = "a.prg"}, kSh));
-    runOrRefuse(services, buildBasicCommand({.toolPath = "exob.bat"}, kSh));
+    runOrRefuse(services, buildCruncherCommand({.toolPath = "exo.bat", .inputList = "a.prg"}, kSh),
+                kCruncherToolRules);
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob.bat"}, kSh), kBasicToolRules);
     const Log expected = {"box[Error/0]: " + kCruncherMissingField.text(),
                           "box[Error/0]: " + kBasicMissingField.text()};
     EXPECT_EQ(services.log, expected);
@@ -46,7 +47,8 @@ TEST(RunOrRefuse, MissingFieldShowsPlainErrorBoxAndRunsNothing) {
 TEST(RunOrRefuse, TooLongShowsErrorBoxWithIconAndRunsNothing) {
     ScriptedServices services;
     runOrRefuse(services,
-                buildBasicCommand({.toolPath = "exob", .inputList = std::string(1095, 'a')}, kSh));
+                buildBasicCommand({.toolPath = "exob", .inputList = std::string(1095, 'a')}, kSh),
+                kBasicToolRules);
     const Log expected = {
         "box[Error/16]: The command is 1100 bytes long; the limit is 1023. Nothing was run."};
     EXPECT_EQ(services.log, expected);
@@ -55,7 +57,8 @@ TEST(RunOrRefuse, TooLongShowsErrorBoxWithIconAndRunsNothing) {
 TEST(RunOrRefuse, CommandGoesThroughTheRunFlow) {
     ScriptedServices services;
     services.runResults.push_back({true, 2, 0});
-    runOrRefuse(services, buildBasicCommand({.toolPath = "exob", .inputList = "p.prg"}, kSh));
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob", .inputList = "p.prg"}, kSh),
+                kBasicToolRules);
     const Log expected = {"preview[x]: exob p.prg", "run: exob p.prg", outcomeBox({true, 2, 0})};
     EXPECT_EQ(services.log, expected);
 }

@@ -1,0 +1,134 @@
+// No run writes over its own input: names compared through the file system, and the refusal
+// before the preview for every way a line can name one file twice.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CruncherCommand.h"
+#include "RunFlow.h"
+#include "SameFile.h"
+#include "ScriptedServices.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder of files, made the current folder for the test: game.prg and other.prg, a
+// symbolic and a hard link to game.prg, a folder sub/ and a link linked/ to it.
+class FileFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("corvinta-same-" + std::to_string(getpid()));
+        fs::create_directories(folder / "sub");
+        write("game.prg", "\x01\x10game");
+        write("other.prg", "\x01\x10other");
+        fs::create_symlink("game.prg", folder / "link.prg");
+        fs::create_hard_link(folder / "game.prg", folder / "hard.prg");
+        fs::create_directory_symlink("sub", folder / "linked");
+        previous = fs::current_path();
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(folder);
+    }
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    // The text with each "@" standing for the folder's full path.
+    std::string named(std::string text) const {
+        for (std::size_t at; (at = text.find('@')) != std::string::npos;) {
+            text.replace(at, 1, folder.string());
+        }
+        return text;
+    }
+
+    fs::path folder;
+    fs::path previous;
+};
+
+struct SameCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool same;
+};
+
+const SameCase kSameCases[] = {
+    {"OneName", "game.prg", "game.prg", true},
+    {"DotAndDotDot", "./sub/../game.prg", "game.prg", true},
+    {"FullAndRelative", "@/game.prg", "game.prg", true},
+    {"SymbolicLink", "link.prg", "game.prg", true},
+    {"HardLink", "hard.prg", "game.prg", true},
+    {"NewFileThroughALinkedFolder", "linked/new.prg", "sub/new.prg", true},
+    {"DifferentFiles", "other.prg", "game.prg", false},
+    {"NewFileBesideAnInput", "new.prg", "game.prg", false},
+    {"OtherCaseOnACaseSensitiveSystem", "GAME.PRG", "game.prg", false},
+    {"FolderAndFile", "sub", "game.prg", false},
+};
+
+class SameFileTable : public FileFolder, public testing::WithParamInterface<SameCase> {};
+
+TEST_P(SameFileTable, ComparesFilesNotSpellings) {
+    EXPECT_EQ(sameFile(named(GetParam().first), named(GetParam().second)), GetParam().same);
+    EXPECT_EQ(sameFile(named(GetParam().second), named(GetParam().first)), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameFileTable, testing::ValuesIn(kSameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LineCase {
+    const char* name;
+    const char* line;       // "@" stands for the folder
+    const char* refusedAs;  // the name the refusal shows, or nullptr when the line runs
+};
+
+const LineCase kLineCases[] = {
+    {"OutputIsTheInput", "exo.bat -ssys -ogame.prg game.prg", "game.prg"},
+    {"OutputApartFromItsOption", "exo.bat -o game.prg other.prg game.prg", "game.prg"},
+    {"InputWithALoadAddress", "exo.bat -r -ogame.prg game.prg,0x1000", "game.prg"},
+    {"AnotherPathToIt", "exo.bat -o./sub/../game.prg game.prg", "./sub/../game.prg"},
+    {"ThroughALink", "exo.bat -olink.prg game.prg", "link.prg"},
+    {"QuotedFullPath", "exo.bat -o'@/game.prg' 'game.prg'", "@/game.prg"},
+    {"AnEmptyValueTakesTheOutput", "exo.bat -s -ogame.prg game.prg", nullptr},
+    {"DifferentFiles", "exo.bat -oout.prg game.prg other.prg", nullptr},
+    {"UnreadableLineRunsAsItDid", "exo.bat -ogame.prg game.prg $EXTRA", nullptr},
+    {"PatternRunsAsItDid", "exo.bat -ogame.prg g*.prg", nullptr},
+};
+
+class OutputOverInput : public FileFolder, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(OutputOverInput, IsRefusedBeforeThePreview) {
+    ScriptedServices services;
+    const std::string line = named(GetParam().line);
+    runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
+    if (GetParam().refusedAs != nullptr) {
+        const std::vector<std::string> expected = {
+            "box[Error/16]: The output file is also an input: " + named(GetParam().refusedAs) +
+            ". Nothing was run."};
+        EXPECT_EQ(services.log, expected);
+    } else {
+        EXPECT_EQ(services.entriesStartingWith("run:"), (std::vector<std::string>{"run: " + line}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutputOverInput, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same refusal for cmd.exe's reading of the line, with names in double quotes.
+TEST_F(FileFolder, OutputOverInputForCmdExe) {
+    ScriptedServices services;
+    services.useWindowsConventions();
+    write("a b.prg", "x");
+    const std::string line = named(R"(exo.bat -ssys -o"@/a b.prg" "@/a b.prg",0x801)");
+    runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
+    EXPECT_EQ(services.log,
+              (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
+                                        named("@/a b.prg") + ". Nothing was run."}));
+}
+
+}  // namespace
