@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ResultInNumbers.h"
 #include "SameFile.h"
 
 namespace {
@@ -43,6 +44,12 @@ unsigned refusalFlags(Refusal reason) {
     return reason == Refusal::tooLong ? (box::Ok | box::IconError) : box::Ok;
 }
 
+// "finished", and the result in numbers under it, after a blank line, when there is one.
+std::string finishedText(const std::optional<ResultInNumbers>& result) {
+    const std::optional<std::string> numbers = result ? result->describe() : std::nullopt;
+    return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
+}
+
 // A negative status is a Windows exception code (0xC0000005 for an access violation), which
 // reads in hexadecimal; POSIX statuses are never negative.
 std::string statusText(int exitStatus) {
@@ -72,12 +79,17 @@ std::string describeRunFailure(const RunStatus& status) {
     return status.output.empty() ? text : text + "\n\n" + status.output;
 }
 
-void runCommandFlow(Services& services, const std::string& commandLine) {
+void runCommandFlow(Services& services, const std::string& commandLine,
+                    const std::optional<ToolFiles>& files) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
+    std::optional<ResultInNumbers> result;
+    if (files) {
+        result.emplace(services, *files);  // the output as it stands right before the run
+    }
     const std::string failure = describeRunFailure(services.runCommand(commandLine));
     if (failure.empty()) {
-        services.messageBox(kFinishedText, kFinishedCaption, box::Ok);
+        services.messageBox(finishedText(result), kFinishedCaption, box::Ok);
     } else {
         services.messageBox(failure, kErrorCaption, box::Ok | box::IconError);
     }
@@ -100,11 +112,13 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
         return;
     }
     // A line that cannot be read for certain runs as it always did.
-    if (const auto files = readCommandFiles(result.text(), services.interpreter(), tool)) {
+    const std::optional<ToolFiles> files =
+        readCommandFiles(result.text(), services.interpreter(), tool);
+    if (files) {
         if (const auto refusal = describeOutputOverInput(services, *files)) {
             services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
             return;
         }
     }
-    runCommandFlow(services, result.text());
+    runCommandFlow(services, result.text(), files);
 }

@@ -2,53 +2,27 @@
 // before the preview for every way a line can name one file twice.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "CruncherCommand.h"
+#include "CurrentFolder.h"
 #include "RunFlow.h"
 #include "SameFile.h"
 #include "ScriptedServices.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-// A folder of files, made the current folder for the test: game.prg and other.prg, a
-// symbolic and a hard link to game.prg, a folder sub/ and a link linked/ to it.
-class FileFolder : public testing::Test {
+// The current folder holds game.prg and other.prg, a symbolic and a hard link to game.prg, a
+// folder sub/ and a link linked/ to it.
+class FileFolder : public CurrentFolder {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("corvinta-same-" + std::to_string(getpid()));
-        fs::create_directories(folder / "sub");
+        CurrentFolder::SetUp();
+        std::filesystem::create_directory(folder / "sub");
         write("game.prg", "\x01\x10game");
         write("other.prg", "\x01\x10other");
-        fs::create_symlink("game.prg", folder / "link.prg");
-        fs::create_hard_link(folder / "game.prg", folder / "hard.prg");
-        fs::create_directory_symlink("sub", folder / "linked");
-        previous = fs::current_path();
-        fs::current_path(folder);
+        std::filesystem::create_symlink("game.prg", folder / "link.prg");
+        std::filesystem::create_hard_link(folder / "game.prg", folder / "hard.prg");
+        std::filesystem::create_directory_symlink("sub", folder / "linked");
     }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(folder);
-    }
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
-    // The text with each "@" standing for the folder's full path.
-    std::string named(std::string text) const {
-        for (std::size_t at; (at = text.find('@')) != std::string::npos;) {
-            text.replace(at, 1, folder.string());
-        }
-        return text;
-    }
-
-    fs::path folder;
-    fs::path previous;
 };
 
 struct SameCase {
