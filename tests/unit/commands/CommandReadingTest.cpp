@@ -134,6 +134,10 @@ Words wordsThroughShell(const std::string& line) {
 
 // Every line of the table that the reader reads, /bin/sh reads alike.
 TEST(PosixShellWordsAgainstSh, TheReaderAgreesWithTheRealShell) {
+    // popen() runs cmd.exe on Windows, even under wine where /bin/sh is in sight.
+    if (std::filesystem::path::preferred_separator != '/' || !std::filesystem::exists("/bin/sh")) {
+        GTEST_SKIP() << "no POSIX shell runs commands here";
+    }
     for (const SplitCase& row : kPosixCases) {
         if (row.words) {
             EXPECT_EQ(wordsThroughShell(row.line), *row.words) << row.name;

@@ -10,8 +10,9 @@
 
 namespace {
 
-// The current folder holds game.prg and other.prg, a symbolic and a hard link to game.prg, a
-// folder sub/ and a link linked/ to it.
+// The current folder holds game.prg and other.prg, a folder sub/, and where the C++ library
+// can make them (not on Windows), a symbolic link link.prg and a hard link hard.prg to
+// game.prg and a link linked/ to sub/.
 class FileFolder : public CurrentFolder {
   protected:
     void SetUp() override {
@@ -19,10 +20,15 @@ class FileFolder : public CurrentFolder {
         std::filesystem::create_directory(folder / "sub");
         write("game.prg", "\x01\x10game");
         write("other.prg", "\x01\x10other");
-        std::filesystem::create_symlink("game.prg", folder / "link.prg");
-        std::filesystem::create_hard_link(folder / "game.prg", folder / "hard.prg");
-        std::filesystem::create_directory_symlink("sub", folder / "linked");
+        std::error_code symbolic, hard, folderLink;
+        std::filesystem::create_symlink("game.prg", folder / "link.prg", symbolic);
+        std::filesystem::create_hard_link(folder / "game.prg", folder / "hard.prg", hard);
+        std::filesystem::create_directory_symlink("sub", folder / "linked", folderLink);
+        linksMade = !symbolic && !hard && !folderLink;
     }
+    bool lacks(bool needsLinks) const { return needsLinks && !linksMade; }
+
+    bool linksMade = false;
 };
 
 struct SameCase {
@@ -30,24 +36,31 @@ struct SameCase {
     const char* first;
     const char* second;
     bool same;
+    bool needsLinks = false;
 };
+
+void PrintTo(const SameCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const SameCase kSameCases[] = {
     {"OneName", "game.prg", "game.prg", true},
     {"DotAndDotDot", "./sub/../game.prg", "game.prg", true},
     {"FullAndRelative", "@/game.prg", "game.prg", true},
-    {"SymbolicLink", "link.prg", "game.prg", true},
-    {"HardLink", "hard.prg", "game.prg", true},
-    {"NewFileThroughALinkedFolder", "linked/new.prg", "sub/new.prg", true},
+    {"SymbolicLink", "link.prg", "game.prg", true, true},
+    {"HardLink", "hard.prg", "game.prg", true, true},
+    {"NewFileThroughALinkedFolder", "linked/new.prg", "sub/new.prg", true, true},
     {"DifferentFiles", "other.prg", "game.prg", false},
     {"NewFileBesideAnInput", "new.prg", "game.prg", false},
-    {"OtherCaseOnACaseSensitiveSystem", "GAME.PRG", "game.prg", false},
     {"FolderAndFile", "sub", "game.prg", false},
 };
 
 class SameFileTable : public FileFolder, public testing::WithParamInterface<SameCase> {};
 
 TEST_P(SameFileTable, ComparesFilesNotSpellings) {
+    if (lacks(GetParam().needsLinks)) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
     EXPECT_EQ(sameFile(named(GetParam().first), named(GetParam().second)), GetParam().same);
     EXPECT_EQ(sameFile(named(GetParam().second), named(GetParam().first)), GetParam().same);
 }
@@ -55,18 +68,29 @@ TEST_P(SameFileTable, ComparesFilesNotSpellings) {
 INSTANTIATE_TEST_SUITE_P(Table, SameFileTable, testing::ValuesIn(kSameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Names that differ only in case are one file exactly where the file system ignores case.
+TEST_F(FileFolder, OtherCaseIsTheSameFileWhereTheFileSystemIgnoresCase) {
+    const bool ignoresCase = std::filesystem::exists(folder / "GAME.PRG");
+    EXPECT_EQ(sameFile("GAME.PRG", "game.prg"), ignoresCase);
+}
+
 struct LineCase {
     const char* name;
     const char* line;       // "@" stands for the folder
     const char* refusedAs;  // the name the refusal shows, or nullptr when the line runs
+    bool needsLinks = false;
 };
+
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 const LineCase kLineCases[] = {
     {"OutputIsTheInput", "exo.bat -ssys -ogame.prg game.prg", "game.prg"},
     {"OutputApartFromItsOption", "exo.bat -o game.prg other.prg game.prg", "game.prg"},
     {"InputWithALoadAddress", "exo.bat -r -ogame.prg game.prg,0x1000", "game.prg"},
     {"AnotherPathToIt", "exo.bat -o./sub/../game.prg game.prg", "./sub/../game.prg"},
-    {"ThroughALink", "exo.bat -olink.prg game.prg", "link.prg"},
+    {"ThroughALink", "exo.bat -olink.prg game.prg", "link.prg", true},
     {"QuotedFullPath", "exo.bat -o'@/game.prg' 'game.prg'", "@/game.prg"},
     {"AnEmptyValueTakesTheOutput", "exo.bat -s -ogame.prg game.prg", nullptr},
     {"DifferentFiles", "exo.bat -oout.prg game.prg other.prg", nullptr},
@@ -77,6 +101,9 @@ const LineCase kLineCases[] = {
 class OutputOverInput : public FileFolder, public testing::WithParamInterface<LineCase> {};
 
 TEST_P(OutputOverInput, IsRefusedBeforeThePreview) {
+    if (lacks(GetParam().needsLinks)) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
     ScriptedServices services;
     const std::string line = named(GetParam().line);
     runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
