@@ -2,7 +2,6 @@
 // against the real /bin/sh, and the files the tool reads and writes by its option rules.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <random>
 
@@ -10,6 +9,7 @@
 #include "CommandWords.h"
 #include "CruncherCommand.h"
 #include "ShellQuote.h"
+#include "ThroughSh.h"
 #include "ToolFiles.h"
 
 // Names the files in test output (found by argument-dependent lookup, so outside the namespace).
@@ -110,28 +110,6 @@ TEST_P(WindowsCmdWords, AsCmdAndTheCRuntimeSplitThem) {
 INSTANTIATE_TEST_SUITE_P(Table, WindowsCmdWords, testing::ValuesIn(kCmdCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The words the real /bin/sh hands a program for a line that follows its name.
-Words wordsThroughShell(const std::string& line) {
-    const std::string command = quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + line;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "popen failed";
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    Words words;
-    for (std::size_t start = 0, end; (end = output.find('\0', start)) != std::string::npos;
-         start = end + 1) {
-        words.push_back(output.substr(start, end - start));
-    }
-    return words;
-}
-
 // Every line of the table that the reader reads, /bin/sh reads alike.
 TEST(PosixShellWordsAgainstSh, TheReaderAgreesWithTheRealShell) {
     // popen() runs cmd.exe on Windows, even under wine where /bin/sh is in sight.
@@ -140,7 +118,7 @@ TEST(PosixShellWordsAgainstSh, TheReaderAgreesWithTheRealShell) {
     }
     for (const SplitCase& row : kPosixCases) {
         if (row.words) {
-            EXPECT_EQ(wordsThroughShell(row.line), *row.words) << row.name;
+            EXPECT_EQ(argumentsThroughSh(row.line), *row.words) << row.name;
         }
     }
 }
