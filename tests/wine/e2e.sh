@@ -246,8 +246,9 @@ a_tool_ending_with_minus_one_fails_as_a_run() {
 a_missing_tool_gives_the_batch_files_words() {
     cp "$beside/exo.bat" "$app/exo.bat"
     exomize_and_answer_the_preview
-    advice='exomizer.exe was found neither beside this file nor on PATH; install it, or use'
-    advice="$advice \"browse\" on the cruncher page to point the exomizer path field at it."
+    advice='exomizer.exe was found neither beside this file nor on PATH; put an exomizer.exe of'
+    advice="$advice generation 1.1.x there, or use \"browse\" on the cruncher page to point the"
+    advice="$advice exomizer path field at one (a 2.x or 3.x one belongs on the 2.x page)."
     expect_equal "error" "$(box_text Error)" \
         "The command failed with exit status 9009.\\n\\nexo.bat: $advice"
     answer_box Error
