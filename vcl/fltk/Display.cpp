@@ -1,4 +1,5 @@
-// Connects to the X display, refusing with an Exception rather than letting the toolkit exit.
+// Connects the toolkit to the X display, refusing with an Exception rather than letting the
+// toolkit end the process.
 #include <FL/Fl.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
@@ -6,13 +7,51 @@
 #include "Backend.h"
 #include "DropOffer.h"
 #include "Exception.h"
-#include "FontConfiguration.h"
 #include "Fonts.h"
-#include "InputMethod.h"
 
 namespace {
 // The classic button-face grey that the window and its controls are painted in.
 constexpr unsigned char kFaceRed = 212, kFaceGreen = 208, kFaceBlue = 200;
+
+// The input method FLTK could not open while it connected, as its warning then says.
+bool inputMethodMissing = false;
+
+[[noreturn]] void refuseWithoutDisplay(const char*, ...) {
+    throw Exception("Cannot open the X display; corvinta needs a graphical desktop.");
+}
+
+void noteMissingInputMethod(const char*, ...) {
+    inputMethodMissing = true;
+}
+
+// FLTK connects on its first question about the screen, in the user's locale (dead keys and
+// compose sequences come from the locale's table), and opens the input method XMODIFIERS names.
+// When it cannot connect it calls Fl::fatal, which its documentation allows to throw as long as
+// FLTK is not called again; its only warnings while connecting say that no input method opened.
+void connectToolkit() {
+    auto* const fatal = Fl::fatal;
+    auto* const warning = Fl::warning;
+    Fl::fatal = refuseWithoutDisplay;
+    Fl::warning = noteMissingInputMethod;
+    try {
+        Fl::screen_count();
+    } catch (...) {
+        Fl::fatal = fatal;
+        Fl::warning = warning;
+        throw;
+    }
+    Fl::fatal = fatal;
+    Fl::warning = warning;
+}
+
+// XMODIFIERS may name an input method server that is not running. FLTK tries again whenever the
+// pointer enters one of its windows; naming the locale's own compose table for that attempt
+// keeps dead keys and compose sequences working.
+void fallBackToLocaleInputMethod() {
+    if (inputMethodMissing) {
+        XSetLocaleModifiers("@im=none");
+    }
+}
 }  // namespace
 
 namespace backend {
@@ -21,12 +60,8 @@ void openDisplay() {
     if (fl_display) {
         return;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        throw Exception("Cannot open the X display; corvinta needs a graphical desktop.");
-    }
-    startWithWindowFontsOnly();
-    connectToolkit(display);
+    connectToolkit();
+    fallBackToLocaleInputMethod();
     watchDropOffers();
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);
     Fl_Tooltip::font(fontFor(kDialogFont));
