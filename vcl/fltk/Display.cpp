@@ -8,6 +8,7 @@
 #include "DropOffer.h"
 #include "Exception.h"
 #include "Fonts.h"
+#include "ToolkitPreferences.h"
 
 namespace {
 // The classic button-face grey that the window and its controls are painted in.
@@ -62,6 +63,7 @@ void openDisplay() {
     }
     connectToolkit();
     fallBackToLocaleInputMethod();
+    readToolkitOptionsWithoutSaving();
     watchDropOffers();
     Fl::background(kFaceRed, kFaceGreen, kFaceBlue);
     Fl_Tooltip::font(fontFor(kDialogFont));

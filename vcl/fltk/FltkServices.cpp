@@ -19,6 +19,7 @@
 #include "InterpreterRun.h"
 #include "MessageBoxWindow.h"
 #include "ShellQuote.h"
+#include "ToolkitPreferences.h"
 
 int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!backend::displayOpen()) {
@@ -89,6 +90,7 @@ std::string nameOnDisk(const char* chosen) {
 Fl_File_Chooser& theChooser() {
     // Kept for the whole process and never torn down by the run time's exit handlers.
     static auto* chooser = [] {
+        keepChooserSettingsInMemory();
         auto* made = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
         mendChooserNameField(*made);
         return made;
