@@ -29,20 +29,28 @@ void noteMissingInputMethod(const char*, ...) {
 // compose sequences come from the locale's table), and opens the input method XMODIFIERS names.
 // When it cannot connect it calls Fl::fatal, which its documentation allows to throw as long as
 // FLTK is not called again; its only warnings while connecting say that no input method opened.
-void connectToolkit() {
-    auto* const fatal = Fl::fatal;
-    auto* const warning = Fl::warning;
-    Fl::fatal = refuseWithoutDisplay;
-    Fl::warning = noteMissingInputMethod;
-    try {
-        Fl::screen_count();
-    } catch (...) {
-        Fl::fatal = fatal;
-        Fl::warning = warning;
-        throw;
+// Both handlers are ours for that one question only.
+class ConnectionHandlers {
+  public:
+    ConnectionHandlers() : fatal_(Fl::fatal), warning_(Fl::warning) {
+        Fl::fatal = refuseWithoutDisplay;
+        Fl::warning = noteMissingInputMethod;
     }
-    Fl::fatal = fatal;
-    Fl::warning = warning;
+    ~ConnectionHandlers() {
+        Fl::fatal = fatal_;
+        Fl::warning = warning_;
+    }
+    ConnectionHandlers(const ConnectionHandlers&) = delete;
+    ConnectionHandlers& operator=(const ConnectionHandlers&) = delete;
+
+  private:
+    void (*fatal_)(const char*, ...);
+    void (*warning_)(const char*, ...);
+};
+
+void connectToolkit() {
+    const ConnectionHandlers handlers;
+    Fl::screen_count();
 }
 
 // XMODIFIERS may name an input method server that is not running. FLTK tries again whenever the
