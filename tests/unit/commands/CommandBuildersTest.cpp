@@ -238,72 +238,46 @@ const ValueCase kValueCases[] = {
     {"EmptyStaysEmpty", "", "", ""},
 };
 
-// Each value field of both pages, alone in a line that holds nothing else to quote: the line
-// is `before`, the value as written for the interpreter, then `after`.
-struct ValueField {
-    const char* name;
-    CommandResult (*build)(const std::string& value, Interpreter interpreter);
-    const char* before;
-    const char* after;
+// Each value field of the cruncher page with its box, ticked alone.
+struct CruncherValueField {
+    bool CruncherFields::*box;
+    std::string CruncherFields::*value;
+    const char* flag;
 };
 
-const ValueField kValueFields[] = {
-    {"Edit4",
-     [](const std::string& value, Interpreter interpreter) {
-         CruncherFields f = cruncherOpening();
-         f.sysValue = value;
-         return buildCruncherCommand(f, interpreter);
-     },
-     R"(C:\tools\exo.bat -s)", " -oout.prg game.prg"},
-    {"Edit7",
-     [](const std::string& value, Interpreter interpreter) {
-         CruncherFields f = cruncherOpening();
-         f.sys = false;
-         f.loadAddress = true;
-         f.loadValue = value;
-         return buildCruncherCommand(f, interpreter);
-     },
-     R"(C:\tools\exo.bat -l)", " -oout.prg game.prg"},
-    {"Edit5",
-     [](const std::string& value, Interpreter interpreter) {
-         CruncherFields f = cruncherOpening();
-         f.sys = false;
-         f.maxOffset = true;
-         f.maxOffsetValue = value;
-         return buildCruncherCommand(f, interpreter);
-     },
-     R"(C:\tools\exo.bat -m)", " -oout.prg game.prg"},
-    {"Edit6",
-     [](const std::string& value, Interpreter interpreter) {
-         CruncherFields f = cruncherOpening();
-         f.sys = false;
-         f.passes = true;
-         f.passesValue = value;
-         return buildCruncherCommand(f, interpreter);
-     },
-     R"(C:\tools\exo.bat -p)", " -oout.prg game.prg"},
-    {"Edit9",
-     [](const std::string& value, Interpreter interpreter) {
-         BasicFields f = basicOpening();
-         f.renumber = true;
-         f.renumberValue = value;
-         return buildBasicCommand(f, interpreter);
-     },
-     "exobasic.exe -n", " prog.prg"},
+const CruncherValueField kCruncherValueFields[] = {
+    {&CruncherFields::sys, &CruncherFields::sysValue, "-s"},              // Edit4
+    {&CruncherFields::loadAddress, &CruncherFields::loadValue, "-l"},     // Edit7
+    {&CruncherFields::maxOffset, &CruncherFields::maxOffsetValue, "-m"},  // Edit5
+    {&CruncherFields::passes, &CruncherFields::passesValue, "-p"},        // Edit6
 };
+
+// The line that each value field gives for the typed value, written as the interpreter needs.
+void expectEveryValueField(const std::string& typed, Interpreter interpreter,
+                           const std::string& written) {
+    for (const CruncherValueField& field : kCruncherValueFields) {
+        CruncherFields fields = cruncherOpening();
+        fields.sys = false;
+        fields.*field.box = true;
+        fields.*field.value = typed;
+        EXPECT_EQ(
+            buildCruncherCommand(fields, interpreter).text(),
+            std::string(R"(C:\tools\exo.bat )") + field.flag + written + " -oout.prg game.prg")
+            << "the field beside " << field.flag;
+    }
+    BasicFields fields = basicOpening();
+    fields.renumber = true;
+    fields.renumberValue = typed;  // Edit9
+    EXPECT_EQ(buildBasicCommand(fields, interpreter).text(),
+              "exobasic.exe -n" + written + " prog.prg");
+}
 
 class OptionValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(OptionValue, ReachesTheToolAsTypedInEveryValueField) {
     const ValueCase& value = GetParam();
-    for (const ValueField& field : kValueFields) {
-        EXPECT_EQ(field.build(value.typed, Interpreter::posixShell).text(),
-                  field.before + value.forPosixShell + field.after)
-            << field.name << " for /bin/sh";
-        EXPECT_EQ(field.build(value.typed, Interpreter::windowsCmd).text(),
-                  field.before + value.forWindowsCmd + field.after)
-            << field.name << " for cmd.exe";
-    }
+    expectEveryValueField(value.typed, Interpreter::posixShell, value.forPosixShell);
+    expectEveryValueField(value.typed, Interpreter::windowsCmd, value.forWindowsCmd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OptionValue, testing::ValuesIn(kValueCases),
