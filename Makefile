@@ -1,5 +1,5 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test deb windows build-types screenshot fuzz bench bench-profile bench-runs format clean
+.PHONY: run test deb windows build-types screenshot fuzz bench bench-runs format clean
 
 run:
 	scripts/run.sh
@@ -27,14 +27,10 @@ screenshot:
 fuzz:
 	scripts/fuzz.sh 600
 
-# Start-up time and memory against a bare Xlib window: medians of 20 starts each.
+# First frame and peak memory of corvinta against plain FLTK showing the same controls: medians
+# of 20 starts each, in turns.
 bench:
 	bench/startup.sh
-
-# Where the start's time goes: when each marked library call of a start begins and how long it
-# takes, up to the first frame (medians of 20 starts).
-bench-profile:
-	bench/profile.sh
 
 # Resident memory over 1,000 run flows (a tool that exits at once), after the 1st, 10th, 100th
 # and 1,000th.

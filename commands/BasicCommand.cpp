@@ -1,21 +1,27 @@
 // Assembles the BASIC tool's command line: the tool path, the ticked flags in a fixed order
-// and the inputs, every text exactly as typed.
+// and the inputs, every text as typed but the renumbering value, which is quoted so that the
+// tool receives it as typed.
 #include "BasicCommand.h"
 
 #include <string_view>
 
 #include "CommandLimit.h"
 #include "FlagAppender.h"
+#include "RequiredField.h"
+#include "ShellQuote.h"
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
-CommandResult buildBasicCommand(const BasicFields& fields) {
-    if (fields.toolPath.empty() || fields.inputList.empty()) {
+const ToolRules kBasicToolRules = {.valueOptions = "n", .outputSuffix = ".out.prg"};
+
+CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {
+    if (holdsNothing(fields.toolPath) || holdsNothing(fields.inputList)) {
         return CommandResult::refusal(kBasicMissingFieldMessage, Refusal::missingField);
     }
     // -r comes before -4 and -c, unlike the order of the boxes on the page.
     std::string line = fields.toolPath;
-    appendIfTicked(line, fields.renumber, " -n", fields.renumberValue);
+    appendIfTicked(line, fields.renumber, " -n",
+                   quoteOptionValue(fields.renumberValue, interpreter));
     appendIfTicked(line, fields.extremeRenumber, " -N ");
     appendIfTicked(line, fields.packLines, " -p ");
     appendIfTicked(line, fields.trampoline, " -t ");

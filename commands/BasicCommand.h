@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CommandResult.h"
+#include "Interpreter.h"
+#include "ToolFiles.h"
 
 struct BasicFields {
     std::string toolPath{};               // Edit8
@@ -20,5 +22,9 @@ struct BasicFields {
 
 extern const char* const kBasicMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit.
-CommandResult buildBasicCommand(const BasicFields& fields);
+// How the BASIC tool reads its command line: it writes <input>.out.prg beside its one input.
+extern const ToolRules kBasicToolRules;
+
+// Refuses when a required field is empty (or holds only blanks) or the line would exceed the
+// command line limit. The renumbering value is quoted for the interpreter that will run the line.
+CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter);

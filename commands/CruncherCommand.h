@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CommandResult.h"
+#include "Interpreter.h"
+#include "ToolFiles.h"
 
 struct CruncherFields {
     std::string toolPath{};   // Edit1
@@ -24,5 +26,9 @@ struct CruncherFields {
 
 extern const char* const kCruncherMissingFieldMessage;
 
-// Refuses when a required field is empty or the line would exceed the command line limit.
-CommandResult buildCruncherCommand(const CruncherFields& fields);
+// How the cruncher of generation 1.1.x, which the page speaks, reads its command line.
+extern const ToolRules kCruncherToolRules;
+
+// Refuses when a required field is empty (or holds only blanks) or the line would exceed the
+// command line limit. The option values are quoted for the interpreter that will run the line.
+CommandResult buildCruncherCommand(const CruncherFields& fields, Interpreter interpreter);

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "ResultInNumbers.h"
+#include "SameFile.h"
+
 namespace {
 
 constexpr const char* kPreviewCaption = "x";
@@ -41,6 +44,12 @@ unsigned refusalFlags(Refusal reason) {
     return reason == Refusal::tooLong ? (box::Ok | box::IconError) : box::Ok;
 }
 
+// "finished", and the result in numbers under it, after a blank line, when there is one.
+std::string finishedText(const std::optional<ResultInNumbers>& result) {
+    const std::optional<std::string> numbers = result ? result->describe() : std::nullopt;
+    return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
+}
+
 // A negative status is a Windows exception code (0xC0000005 for an access violation), which
 // reads in hexadecimal; POSIX statuses are never negative.
 std::string statusText(int exitStatus) {
@@ -70,21 +79,46 @@ std::string describeRunFailure(const RunStatus& status) {
     return status.output.empty() ? text : text + "\n\n" + status.output;
 }
 
-void runCommandFlow(Services& services, const std::string& commandLine) {
+void runCommandFlow(Services& services, const std::string& commandLine,
+                    const std::optional<ToolFiles>& files) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
+    std::optional<ResultInNumbers> result;
+    if (files) {
+        result.emplace(services, *files);  // the output as it stands right before the run
+    }
     const std::string failure = describeRunFailure(services.runCommand(commandLine));
     if (failure.empty()) {
-        services.messageBox(kFinishedText, kFinishedCaption, box::Ok);
+        services.messageBox(finishedText(result), kFinishedCaption, box::Ok);
     } else {
         services.messageBox(failure, kErrorCaption, box::Ok | box::IconError);
     }
 }
 
-void runOrRefuse(Services& services, const CommandResult& result) {
+std::optional<std::string> describeOutputOverInput(const Services& services,
+                                                   const ToolFiles& files) {
+    const std::filesystem::path output = services.filePath(files.output);
+    for (const std::string& input : files.inputs) {
+        if (sameFile(output, services.filePath(input))) {
+            return "The output file is also an input: " + files.output + ". Nothing was run.";
+        }
+    }
+    return std::nullopt;
+}
+
+void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
     }
-    runCommandFlow(services, result.text());
+    // A line that cannot be read for certain runs as it always did.
+    const std::optional<ToolFiles> files =
+        readCommandFiles(result.text(), services.interpreter(), tool);
+    if (files) {
+        if (const auto refusal = describeOutputOverInput(services, *files)) {
+            services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
+            return;
+        }
+    }
+    runCommandFlow(services, result.text(), files);
 }

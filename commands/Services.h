@@ -2,9 +2,12 @@
 // The real implementation lives in the platform layer; tests use a scripted one.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "Interpreter.h"
 
 // Flags of a message box: one button set, optionally an icon (same bits as the classic API).
 namespace box {
@@ -50,6 +53,11 @@ class Services {
     virtual std::string_view pathSeparators() const = 0;
     // A file name written so that the command interpreter passes it on as one argument.
     virtual std::string quoteForInterpreter(const std::string& name) const = 0;
+    // The interpreter that runs command lines here, whose rules the commands are written for.
+    virtual Interpreter interpreter() const = 0;
+    // A name from a field as the file system takes it: its bytes as they are, unless the system
+    // reads 8-bit names in a code page that <filesystem> would not use on its own.
+    virtual std::filesystem::path filePath(const std::string& name) const { return name; }
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.

@@ -1,4 +1,4 @@
-// Quoting of chosen file names for the POSIX shell and for cmd.exe.
+// Quoting of chosen file names and of option values for the POSIX shell and for cmd.exe.
 #include "ShellQuote.h"
 
 #include <string_view>
@@ -12,6 +12,10 @@ constexpr std::string_view kPosixPunctuation = "_@%+=:,./-";
 // Bytes that cmd.exe passes on as part of a word. Unlike the POSIX set it holds neither "%"
 // (variable expansion) nor "," and "=" (which split a batch file's parameters).
 constexpr std::string_view kCmdPunctuation = "_@+:./-\\";
+// Bytes of an option value that cmd.exe or the C runtime's argument parser read as more than
+// themselves: blanks split, quotes group, the rest are cmd.exe's operators, escape and
+// expansions. Everything else, "$" "," "=" "'" and "`" included, reaches the tool as it is.
+constexpr std::string_view kCmdValueSpecials = " \t\"&|<>^()%!";
 
 bool madeOnlyOf(const std::string& name, std::string_view punctuation) {
     for (const char byte : name) {
@@ -22,6 +26,35 @@ bool madeOnlyOf(const std::string& name, std::string_view punctuation) {
         }
     }
     return !name.empty();
+}
+
+// The text in double quotes as the C runtime reads an argument back: a double quote is escaped
+// with a backslash, and backslashes are doubled where they stand before a double quote.
+std::string doubleQuotedForCRuntime(const std::string& text) {
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (const char byte : text) {
+        if (byte == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(byte == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        quoted += byte;
+        backslashes = 0;
+    }
+    return quoted + std::string(2 * backslashes, '\\') + "\"";
+}
+
+// Guarantees: a value without a double quote reaches the tool as one argument, byte for byte,
+// with every byte of kCmdValueSpecials kept literal except "%": %VAR% is still expanded, and "!"
+// too when delayed expansion is on. A value with a double quote reaches the C runtime's parser
+// right, but cmd.exe toggles its own quoting at the escaped quote, so "&", "|", "<", ">" and "^"
+// after one are read as operators.
+std::string quoteValueForWindowsCmd(const std::string& value) {
+    if (value.find_first_of(kCmdValueSpecials) == std::string::npos) {
+        return value;
+    }
+    return doubleQuotedForCRuntime(value);
 }
 
 }  // namespace
@@ -54,8 +87,15 @@ std::string quoteForWindowsCmd(const std::string& name) {
     if (madeOnlyOf(name, kCmdPunctuation)) {
         return name;
     }
-    // The C runtime reads backslashes before a double quote as escapes, so the trailing ones
-    // are doubled to keep the closing quote a quote.
-    const std::size_t trailingBackslashes = name.size() - (name.find_last_not_of('\\') + 1);
-    return "\"" + name + std::string(trailingBackslashes, '\\') + "\"";
+    return doubleQuotedForCRuntime(name);
+}
+
+// An empty value stays empty, so that a flag with an empty field is passed alone as the page
+// always passed it; quoting it would hand the tool an empty argument instead.
+std::string quoteOptionValue(const std::string& value, Interpreter interpreter) {
+    if (value.empty()) {
+        return value;
+    }
+    return interpreter == Interpreter::posixShell ? quoteForPosixShell(value)
+                                                  : quoteValueForWindowsCmd(value);
 }

@@ -77,7 +77,7 @@ check_combination() {
 }
 
 if ! command -v exomizer >/dev/null 2>&1; then
-    echo 'exo.bat: exomizer is not installed (not found on PATH); install it, or use "browse" on the cruncher page to point the exomizer path field at the tool.' >&2
+    echo 'exo.bat: exomizer is not installed (not found on PATH); install it on PATH, where exo.bat runs every generation, or use "browse" on the cruncher page to point the exomizer path field at an exomizer of generation 1.1.x (a 2.x or 3.x one belongs on PATH or on the 2.x page).' >&2
     exit "$NOT_FOUND"
 fi
 

@@ -13,7 +13,8 @@ fi
 toolkit_packages="libfltk1.3-dev libxft-dev libxcursor-dev libxext-dev libxfixes-dev libxinerama-dev
 libxrender-dev"
 run_packages="cmake ninja-build g++ $toolkit_packages fonts-liberation xdg-utils"
-test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick shellcheck xclip"
+test_packages="libgtest-dev xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick shellcheck xclip
+strace"
 
 case "${1:-test}" in
 run) wanted=$run_packages ;;

@@ -54,7 +54,8 @@ void TForm1::Button1Click(TObject*) {
     fields.maxOffsetValue = Edit5->Text();
     fields.passes = p->Checked();
     fields.passesValue = Edit6->Text();
-    runOrRefuse(platformServices(), buildCruncherCommand(fields));
+    Services& services = platformServices();
+    runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()), kCruncherToolRules);
 }
 
 void TForm1::basic_exomizeClick(TObject*) {
@@ -69,7 +70,8 @@ void TForm1::basic_exomizeClick(TObject*) {
     fields.removeRems = b_r->Checked();
     fields.plus4 = b_t4->Checked();
     fields.colourTable = b_c->Checked();
-    runOrRefuse(platformServices(), buildBasicCommand(fields));
+    Services& services = platformServices();
+    runOrRefuse(services, buildBasicCommand(fields, services.interpreter()), kBasicToolRules);
 }
 
 void TForm1::helpbtnClick(TObject*) {

@@ -13,6 +13,8 @@ class RealServices : public Services {
     std::string programPath() override;
     std::string_view pathSeparators() const override;
     std::string quoteForInterpreter(const std::string& name) const override;
+    Interpreter interpreter() const override;
+    std::filesystem::path filePath(const std::string& name) const override;
     bool chooseFile(std::string& chosen) override;
     void endProcess(int status) override;
 };

@@ -7,7 +7,7 @@ if exist "%tool%" goto run
 set "tool="
 for %%T in (exomizer.exe) do set "tool=%%~$PATH:T"
 if defined tool goto run
->&2 echo exo.bat: exomizer.exe was found neither beside this file nor on PATH; install it, or use "browse" on the cruncher page to point the exomizer path field at it.
+>&2 echo exo.bat: exomizer.exe was found neither beside this file nor on PATH; put an exomizer.exe of generation 1.1.x there, or use "browse" on the cruncher page to point the exomizer path field at one (a 2.x or 3.x one belongs on the 2.x page).
 exit /b 9009
 :run
 "%tool%" %*

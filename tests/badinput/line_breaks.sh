@@ -63,12 +63,12 @@ for row in "${rows[@]}"; do
     expect_one_run "$expected" -oout.prg game.prg
 done
 
-# Pasted: cut at the first line break; a TAB is kept (the shell then splits the word there).
+# Pasted: cut at the first line break; a TAB is kept, inside the value, which is quoted for it.
 paste_text $'sysx\ny'
 expect_one_run -ssysx -oout.prg game.prg
 paste_text $'sysx\r\ny'
 expect_one_run -ssysx -oout.prg game.prg
 paste_text $'sysx\ty'
-expect_one_run -ssysx y -oout.prg game.prg
+expect_one_run $'-ssysx\ty' -oout.prg game.prg
 close_program
 echo "PASS [$E2E_NAME]"

@@ -35,6 +35,6 @@ expect_args "$WORK/tools/exomizer" sfx sys -t4 -o out.prg game.prg
 rm "$WORK/tools/exomizer"
 click_control Button1
 answer_box x "$WORK/app/exo.bat -ssys -4  -oout.prg game.prg"
-answer_box Error 'The command failed with exit status 127.\n\nexo.bat: exomizer is not installed (not found on PATH); install it, or use "browse" on the cruncher page to point the exomizer path field at the tool.'
+answer_box Error 'The command failed with exit status 127.\n\nexo.bat: exomizer is not installed (not found on PATH); install it on PATH, where exo.bat runs every generation, or use "browse" on the cruncher page to point the exomizer path field at an exomizer of generation 1.1.x (a 2.x or 3.x one belongs on PATH or on the 2.x page).'
 close_program
 echo "PASS [$E2E_NAME]"

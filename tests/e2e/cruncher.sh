@@ -22,6 +22,18 @@ answer_box x "$EXO -ssys -oout.prg game.prg"
 answer_box ok "finished"
 expect_args "$EXO" -ssys -oout.prg game.prg
 
+# A hex address typed as Commodore users write it: the preview shows it quoted for the shell,
+# and the tool receives exactly what was typed.
+# shellcheck disable=SC2016 # the dollar is typed, not expanded
+type_into Edit4 '$1001'
+shot dollar-value
+click_control Button1
+answer_box x "$EXO -s'\$1001' -oout.prg game.prg"
+answer_box ok "finished"
+# shellcheck disable=SC2016 # the dollar is what the tool must receive
+expect_args "$EXO" '-s$1001' -oout.prg game.prg
+type_into Edit4 sys
+
 # Every box ticked: each option in its fixed order, values glued to their flags.
 for box in l noeffect r c16 m p; do click_control "$box"; done
 shot all-ticked

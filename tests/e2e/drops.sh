@@ -11,6 +11,7 @@ TOOL="$WORK/tools/my exo.bat"
 write_recorder "$TOOL"
 spaced="$WORK/data/a b.prg"
 latin1="$WORK/data/caf"$'\xe9'".prg"
+output="$WORK/data/r"$'\xe9'"sult.prg"
 touch "$spaced" "$latin1"
 
 start_program "$WORK/app/corvinta"
@@ -28,7 +29,7 @@ drop_files_at() {
 
 drop_files_at "$WORK/tools/my%20exo.bat" Edit1                           # the tool's path: replaced
 drop_files_at "$WORK/data/a%20b.prg" "$WORK/data/caf%E9.prg" Edit2       # input list: both added
-drop_files_at "$WORK/data/caf%e9.prg" Edit3                              # output: replaced
+drop_files_at "$WORK/data/r%e9sult.prg" Edit3                            # output: replaced
 drop_files_at "$WORK/data/a%20b.prg" Edit4                              # option value: nothing
 drop_at $'http://example.org/x.prg\r\nfile://elsewhere/x.prg\r\n' Edit3   # not local: nothing
 type_into Edit4 ""
@@ -39,7 +40,7 @@ click_control Button1
 id=$(wait_window '^x$') || fail "no preview"
 answer_box x "$(box_text "$id")"
 answer_box ok "finished"
-expect_args "$TOOL" -s0x1001 "-o$latin1" game.prg "$spaced" "$latin1"
+expect_args "$TOOL" -s0x1001 "-o$output" game.prg "$spaced" "$latin1"
 [ "$(runs "$WORK/app/exo.bat")" -eq 0 ] || fail "the default tool ran instead of the dropped one"
 close_program
 echo "PASS [$E2E_NAME]"

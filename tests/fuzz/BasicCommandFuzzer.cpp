@@ -1,10 +1,11 @@
-// Fuzzes the BASIC tool's command builder: any texts and ticks give the line the page's table
-// defines, or exactly the refusal that applies.
+// Fuzzes the BASIC tool's command builder: any texts and ticks, for either interpreter, give
+// the line the page's table defines, or exactly the refusal that applies.
 #include <string>
 
 #include "BasicCommand.h"
 #include "BuilderOracle.h"
 #include "FieldReader.h"
+#include "ShellQuote.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ struct OptionRow {
 };
 
 // The line by the table: the tool, each ticked option in the table's order (-r before -4 and
-// -c), the renumbering value glued to -n, then one space and the inputs.
-std::string definedLine(const BasicFields& f) {
+// -c), the renumbering value glued to -n, quoted for the interpreter, then one space and the
+// inputs.
+std::string definedLine(const BasicFields& f, Interpreter interpreter) {
     const OptionRow options[] = {
-        {f.renumber, " -n", f.renumberValue},
+        {f.renumber, " -n", quoteOptionValue(f.renumberValue, interpreter)},
         {f.extremeRenumber, " -N ", ""},
         {f.packLines, " -p ", ""},
         {f.trampoline, " -t ", ""},
@@ -44,10 +46,13 @@ std::string definedLine(const BasicFields& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     BasicFields f;
+    bool forCmd = false;
     readTicks(input, {&f.renumber, &f.extremeRenumber, &f.packLines, &f.trampoline, &f.removeRems,
-                      &f.plus4, &f.colourTable});
+                      &f.plus4, &f.colourTable, &forCmd});
+    const Interpreter interpreter = forCmd ? Interpreter::windowsCmd : Interpreter::posixShell;
     readTexts(input, {&f.toolPath, &f.inputList, &f.renumberValue});
-    const bool requiredFieldEmpty = f.toolPath.empty() || f.inputList.empty();
-    checkBuilderResult(buildBasicCommand(f), requiredFieldEmpty, kMissingMessage, definedLine(f));
+    const bool requiredFieldEmpty = emptyField(f.toolPath) || emptyField(f.inputList);
+    checkBuilderResult(buildBasicCommand(f, interpreter), requiredFieldEmpty, kMissingMessage,
+                       definedLine(f, interpreter));
     return 0;
 }

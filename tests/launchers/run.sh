@@ -164,11 +164,14 @@ expect_ran 'exobasic, every box' -n10,10 -N -p -t -r -4 -c game.prg
 launch basic exob.bat '' $'my \'$HOME\'\n*.prg'
 expect_ran 'exobasic, any bytes' '' $'my \'$HOME\'\n*.prg'
 
-# A missing tool: status 127 and one line that says what to do.
-for launcher in exo.bat exob.bat; do
+# A missing tool: status 127 and one line that says what to do; for the cruncher, which
+# generation "browse" needs and where the later ones belong.
+for case in 'exo.bat=generation 1.1.x (a 2.x or 3.x one belongs on PATH or on the 2.x page)' \
+    'exob.bat=the Exobasic page'; do
+    launcher=${case%%=*} advice=${case#*=}
     launch empty "$launcher" -ssys -oout.prg game.prg
     if [ "$status" -ne "$NOT_FOUND" ] || [ "$(grep -c '' "$work/err")" -ne 1 ] ||
-        ! grep -q 'not installed.*"browse"' "$work/err"; then
+        ! grep -q 'not installed.*"browse"' "$work/err" || ! grep -qF "$advice" "$work/err"; then
         fail "$launcher, tool missing" "status $status, stderr: $(cat "$work/err")"
     fi
 done

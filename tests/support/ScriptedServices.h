@@ -25,6 +25,7 @@ class ScriptedServices : public Services {
     std::string program = "/opt/corvinta/corvinta";
     std::string separators = "/";
     std::function<std::string(const std::string&)> quote = quoteForPosixShell;
+    Interpreter interpreterRules = Interpreter::posixShell;
 
     // One line per call, e.g. "preview[x]: exo.bat -oout.prg a.prg", "run: ...",
     // "box[ok/0]: finished" (caption and flags in brackets), "end: 0".
@@ -35,6 +36,7 @@ class ScriptedServices : public Services {
     ScriptedServices& useWindowsConventions() {
         separators = "\\/";
         quote = quoteForWindowsCmd;
+        interpreterRules = Interpreter::windowsCmd;
         return *this;
     }
 
@@ -81,6 +83,7 @@ class ScriptedServices : public Services {
     }
     std::string_view pathSeparators() const override { return separators; }
     std::string quoteForInterpreter(const std::string& name) const override { return quote(name); }
+    Interpreter interpreter() const override { return interpreterRules; }
     bool chooseFile(std::string& chosen) override {
         const std::optional<std::string> answer = takeFront(chooserAnswers, std::nullopt);
         log.push_back("choose: " + answer.value_or("cancelled"));

@@ -1,5 +1,6 @@
 // The buttons as a user presses them: what runs, what is refused, what the choosers write.
 #include "FormFixture.h"
+#include "RunOutcomes.h"
 
 namespace {
 class HandlersTest : public FormFixture {
@@ -17,7 +18,7 @@ TEST_F(HandlersTest, ExomizeRunsTheCommandAssembledFromThePage) {
     form->c16->SetChecked(true);
     form->Button1->Click();
     const std::string command = "/opt/corvinta/exo.bat -ssys -4  -oout.prg game.prg";
-    EXPECT_EQ(services.log.back(), "box[ok/0]: finished");
+    EXPECT_EQ(services.log.back(), outcomeBox({true, 0, 0}));
     EXPECT_EQ(services.entriesStartingWith("preview"),
               (std::vector<std::string>{"preview[x]: " + command}));
     EXPECT_EQ(services.entriesStartingWith("run"), (std::vector<std::string>{"run: " + command}));
@@ -30,15 +31,14 @@ TEST_F(HandlersTest, RunOnTheBasicPageReportsAFailedTool) {
     form->basic_exomize->Click();
     EXPECT_EQ(services.entriesStartingWith("run"),
               (std::vector<std::string>{"run: /opt/corvinta/exob.bat -r prog.prg"}));
-    EXPECT_EQ(services.log.back(), "box[Error/16]: The command failed with exit status 3.");
+    EXPECT_EQ(services.log.back(), outcomeBox({true, 3, 0}));
 }
 
 TEST_F(HandlersTest, AnEmptyRequiredFieldRunsNothing) {
     form->Edit2->SetText("game.prg");
     form->Button1->Click();
     EXPECT_TRUE(services.entriesStartingWith("run").empty());
-    EXPECT_EQ(services.log.back(),
-              "box[Error/0]: check Executable path or input file(s) or output file ");
+    EXPECT_EQ(services.log.back(), "box[Error/0]: " + kCruncherMissingField.text());
 }
 
 TEST_F(HandlersTest, AddInputAppendsQuotedNamesAndCancelChangesNothing) {

@@ -83,13 +83,21 @@ TEST_F(BatchFiles, ReturnTheToolsExitStatus) {
 
 TEST_F(BatchFiles, SayOnOneLineWhenTheToolIsMissing) {
     setEnvironment("PATH", originalPath);
-    const std::pair<const char*, const char*> rows[] = {{"exo.bat", "exomizer.exe"},
-                                                        {"exob.bat", "exobasic.exe"}};
-    for (const auto& [launcher, tool] : rows) {
+    struct Row {
+        const char* launcher;
+        const char* tool;
+        const char* advice;  // for the cruncher: which generation "browse" needs
+    };
+    const Row rows[] = {
+        {"exo.bat", "exomizer.exe", "generation 1.1.x"},
+        {"exob.bat", "exobasic.exe", "the BASIC page"},
+    };
+    for (const auto& [launcher, tool, advice] : rows) {
         EXPECT_EQ(run(launcher, "game.prg").exitStatus, kToolNotFound);
         const std::string message = scratch.read("error.txt");
         EXPECT_EQ(message.rfind(std::string(launcher) + ": " + tool + " was found neither", 0), 0u)
             << message;
+        EXPECT_NE(message.find(advice), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), message.size() - 1) << message;
         EXPECT_TRUE(recorded().empty());
     }

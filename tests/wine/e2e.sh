@@ -221,6 +221,12 @@ exomize_and_answer_the_preview() {
     answer_box x
 }
 
+exomize_and_answer_the_preview_of() { # COMMAND
+    click_line "$(control_with_text "$main" Button Exomize)"
+    expect_equal "preview" "$(box_text x)" "$1"
+    answer_box x
+}
+
 # The tool's own words stand under the status line; they reach corvinta's standard error too.
 a_failing_tool_gives_the_error_box() {
     stub_batch exo.bat "STUB_ERROR=error: cant find sys address." STUB_STATUS=3
@@ -246,8 +252,9 @@ a_tool_ending_with_minus_one_fails_as_a_run() {
 a_missing_tool_gives_the_batch_files_words() {
     cp "$beside/exo.bat" "$app/exo.bat"
     exomize_and_answer_the_preview
-    advice='exomizer.exe was found neither beside this file nor on PATH; install it, or use'
-    advice="$advice \"browse\" on the cruncher page to point the exomizer path field at it."
+    advice='exomizer.exe was found neither beside this file nor on PATH; put an exomizer.exe of'
+    advice="$advice generation 1.1.x there, or use \"browse\" on the cruncher page to point the"
+    advice="$advice exomizer path field at one (a 2.x or 3.x one belongs on the 2.x page)."
     expect_equal "error" "$(box_text Error)" \
         "The command failed with exit status 9009.\\n\\nexo.bat: $advice"
     answer_box Error
@@ -337,6 +344,51 @@ hints_show_on_sys_and_r_only() {
         "$SHOTS/cruncher-hint.png"
 }
 
+# Replaces the text of an edit field on the shown page, as a person selects it and types over it.
+retype() { # NAME TEXT
+    click_line "$(control_named "$1")"
+    xdotool key End shift+Home Delete
+    xdotool type --delay 20 "$2"
+}
+
+# Option values reach the tool as typed: $1001 needs no quotes for cmd.exe, a value with a
+# space gets double quotes, and the C runtime of the tool reads each back whole.
+option_values_reach_the_tool_as_typed() {
+    printf '@echo off\r\nset "STUB_RECORD=%%~dp0args.bin"\r\n"%%~dp0stub_tool.exe" %%*\r\nexit /b %%ERRORLEVEL%%\r\n' \
+        >"$app/exo.bat"
+    retype Edit2 game.prg
+    retype Edit3 out.prg
+    retype Edit4 "\$1001"
+    click_line "$(control_named m)"
+    retype Edit5 '1 024'
+    exomize_and_answer_the_preview_of "$app_dos\\exo.bat -s\$1001 -m\"1 024\" -oout.prg game.prg"
+    answer_box ok
+    expect_equal "what the tool received" "$(tr '\0' '|' <"$app/args.bin")" \
+        "-s\$1001|-m1 024|-oout.prg|game.prg|"
+    click_line "$(control_named m)"
+    retype Edit4 sys
+}
+
+# A batch stand-in whose tool writes its arguments into the output, each ended by a NUL byte:
+# "-ssys -onumbers.prg gameA.prg gameC.prg" make 40 bytes, which "finished" weighs against the
+# inputs; run again with a stand-in that writes nothing, the notice says "finished" alone.
+the_result_in_numbers() {
+    head -c 2000 /dev/zero >"$app/gameA.prg"
+    head -c 569 /dev/zero >"$app/gameC.prg"
+    printf '@echo off\r\nset "STUB_RECORD=%%~dp0numbers.prg"\r\n"%%~dp0stub_tool.exe" %%*\r\n' \
+        >"$app/exo.bat"
+    retype Edit2 'gameA.prg gameC.prg'
+    retype Edit3 numbers.prg
+    exomize_and_answer_the_preview
+    expect_equal "notice" "$(box_text ok)" 'finished\n\nnumbers.prg: 40 bytes from 2,569 (2%)'
+    screenshot ok result-in-numbers
+    answer_box ok
+    recording_batch exo.bat 0
+    exomize_and_answer_the_preview
+    expect_equal "notice after a run that wrote nothing" "$(box_text ok)" finished
+    answer_box ok
+}
+
 placeholder_page() {
     select_page 1
     [ -n "$(control_with_text "$main" Static "will come later")" ] || fail "placeholder text"
@@ -407,6 +459,8 @@ a_long_command_fits_the_screen
 info_starts_notepad_without_a_console
 a_new_output_name_is_chosen
 hints_show_on_sys_and_r_only
+option_values_reach_the_tool_as_typed
+the_result_in_numbers
 placeholder_page
 basic_journey
 closing_ends_with_status_0

@@ -10,15 +10,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "Backend.h"
 #include "BusyWindows.h"
-#include "ChooserNameField.h"
+#include "ChooserNames.h"
+#include "ChooserPaths.h"
 #include "InterpreterRun.h"
 #include "MessageBoxWindow.h"
 #include "ShellQuote.h"
+#include "ToolkitPreferences.h"
 
 int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
     if (!backend::displayOpen()) {
@@ -73,24 +74,46 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForPosixShell(name);
 }
 
+Interpreter RealServices::interpreter() const {
+    return Interpreter::posixShell;
+}
+
+// A Linux name is its bytes, whatever the locale.
+std::filesystem::path RealServices::filePath(const std::string& name) const {
+    return name;
+}
+
 namespace {
 // The chooser works in UTF-8 and shows names on disk converted from the locale's encoding;
 // under any other encoding the chosen name goes back to the bytes on disk.
-std::string nameOnDisk(const char* chosen) {
-    const auto length = static_cast<unsigned>(std::strlen(chosen));
+std::string nameOnDisk(const std::string& chosen) {
+    const auto length = static_cast<unsigned>(chosen.size());
     if (fl_utf8locale()) {
         return chosen;
     }
-    std::vector<char> converted(fl_utf8to_mb(chosen, length, nullptr, 0) + 1);
-    fl_utf8to_mb(chosen, length, converted.data(), static_cast<unsigned>(converted.size()));
+    std::vector<char> converted(fl_utf8to_mb(chosen.c_str(), length, nullptr, 0) + 1);
+    fl_utf8to_mb(chosen.c_str(), length, converted.data(), static_cast<unsigned>(converted.size()));
     return converted.data();
+}
+
+// The chooser's names are absolute once its name field has anchored them. A relative one (typed
+// while it lists the file systems) is made absolute against the process's folder, which is where
+// the tool would look for it anyway; one longer than the toolkit's buffer stays as it is.
+std::string absoluteName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || !chooserHolds(name)) {
+        return name;
+    }
+    char absolute[FL_PATH_MAX];
+    fl_filename_absolute(absolute, sizeof absolute, name.c_str());
+    return absolute;
 }
 
 Fl_File_Chooser& theChooser() {
     // Kept for the whole process and never torn down by the run time's exit handlers.
     static auto* chooser = [] {
+        keepChooserSettingsInMemory();
         auto* made = new Fl_File_Chooser(".", "*", Fl_File_Chooser::CREATE, "Open");
-        mendChooserNameField(*made);
+        mendChooserNames(*made);
         return made;
     }();
     return *chooser;
@@ -108,8 +131,6 @@ bool RealServices::chooseFile(std::string& chosen) {
     if (chooser->count() < 1 || !chooser->value()) {
         return false;
     }
-    char absolute[FL_PATH_MAX];
-    fl_filename_absolute(absolute, sizeof absolute, chooser->value());
-    chosen = nameOnDisk(absolute);
+    chosen = nameOnDisk(absoluteName(chooser->value()));
     return true;
 }

@@ -3,10 +3,8 @@
 #include "Fonts.h"
 
 #include <FL/Fl.H>
-#include <FL/Fl_Window.H>
 
 #include <cstring>
-#include <set>
 
 #include "Scale.h"
 
@@ -32,16 +30,7 @@ void registerFonts() {
         done = true;
     }
 }
-
-std::set<FontInUse>& handedOut() {
-    static std::set<FontInUse> fonts;
-    return fonts;
-}
 }  // namespace
-
-bool operator<(const FontInUse& a, const FontInUse& b) {
-    return a.bold != b.bold ? b.bold : a.size < b.size;
-}
 
 Fl_Font fontFor(const FontSpec& font) {
     registerFonts();
@@ -50,23 +39,5 @@ Fl_Font fontFor(const FontSpec& font) {
 
 Fl_Fontsize fontSizeFor(const FontSpec& font) {
     const bool narrow = font.face && std::strcmp(font.face, kNarrowFace) == 0;
-    const Fl_Fontsize size = scaledFont(narrow ? font.height * kNarrowFaceRatio : font.height);
-    handedOut().insert({font.bold, size});
-    return size;
-}
-
-std::vector<FontInUse> fontsInUse() {
-    return {handedOut().begin(), handedOut().end()};
-}
-
-// FLTK drops a font number's opened sizes when the number is given another name; the old name
-// given back makes the next drawing open them again.
-void reopenFonts() {
-    Fl::set_font(kRegular, "");
-    Fl::set_font(kRegular, kRegularName);
-    Fl::set_font(kBold, "");
-    Fl::set_font(kBold, kBoldName);
-    for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window)) {
-        window->redraw();
-    }
+    return scaledFont(narrow ? font.height * kNarrowFaceRatio : font.height);
 }

@@ -3,8 +3,6 @@
 
 #include <FL/Enumerations.H>
 
-#include <vector>
-
 #include "FormLayout.h"
 
 // The font of the layer's own boxes and dialogs: the window font's face at 11 pixels.
@@ -14,17 +12,3 @@ constexpr FontSpec kDialogFont{nullptr, 11, false};
 // Liberation Sans, the Windows window font a size smaller to match its widths.
 Fl_Font fontFor(const FontSpec& font);
 Fl_Fontsize fontSizeFor(const FontSpec& font);
-
-// The family every face is drawn in.
-constexpr const char* kFontFamily = "Liberation Sans";
-
-// A weight and size handed out by fontSizeFor, so possibly opened and drawn with.
-struct FontInUse {
-    bool bold = false;
-    Fl_Fontsize size = 0;
-};
-bool operator<(const FontInUse& a, const FontInUse& b);
-std::vector<FontInUse> fontsInUse();
-
-// Closes every font opened so far and redraws every window, which opens them anew.
-void reopenFonts();

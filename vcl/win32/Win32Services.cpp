@@ -106,6 +106,20 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
     return quoteForWindowsCmd(name);
 }
 
+Interpreter RealServices::interpreter() const {
+    return Interpreter::windowsCmd;
+}
+
+// The fields hold text in the system's code page, as the A functions and cmd.exe read it; the
+// C++ library would take narrow names in its own encoding, which differs beyond ASCII.
+std::filesystem::path RealServices::filePath(const std::string& name) const {
+    const int bytes = static_cast<int>(name.size());
+    const int characters = MultiByteToWideChar(CP_ACP, 0, name.data(), bytes, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(characters), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, name.data(), bytes, wide.data(), characters);
+    return wide;
+}
+
 // The system's open dialog with its defaults: no filter, no title, and a name that does not
 // exist yet is accepted, so that an output file can be named.
 bool RealServices::chooseFile(std::string& chosen) {

@@ -26,12 +26,14 @@ CommandResult cruncherOfBytes(std::size_t bytes) {
     return buildCruncherCommand({.toolPath = "exo",
                                  .inputList = utf8TextOfBytes(bytes - kCruncherFrame),
                                  .output = "o",
-                                 .sys = false});
+                                 .sys = false},
+                                Interpreter::posixShell);
 }
 
 CommandResult basicOfBytes(std::size_t bytes) {
     return buildBasicCommand(
-        {.toolPath = "exob", .inputList = utf8TextOfBytes(bytes - kBasicFrame)});
+        {.toolPath = "exob", .inputList = utf8TextOfBytes(bytes - kBasicFrame)},
+        Interpreter::posixShell);
 }
 
 std::string tooLongText(std::size_t bytes) {
@@ -65,7 +67,8 @@ TEST(CommandLimit, CountsBytesNotCharacters) {
 
 TEST(CommandLimit, MissingFieldIsReportedBeforeLength) {
     CruncherFields fields{.toolPath = std::string(2000, 'x'), .inputList = "", .output = "o"};
-    EXPECT_EQ(buildCruncherCommand(fields).reason(), Refusal::missingField);
+    EXPECT_EQ(buildCruncherCommand(fields, Interpreter::posixShell).reason(),
+              Refusal::missingField);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Quoting of file names: round trips through the real /bin/sh, and the cmd.exe forms.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <random>
 
 #include "ShellQuote.h"
+#include "ThroughSh.h"
 
 namespace {
 
@@ -32,26 +32,7 @@ TEST(QuoteForPosixShell, LeavesPlainNamesAndQuotesTheRest) {
 
 // Runs the argument recorder through /bin/sh with the quoted name and returns what arrived.
 std::vector<std::string> argumentsThroughShell(const std::string& name) {
-    const std::string command =
-        quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + quoteForPosixShell(name);
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "popen failed";
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, got);
-    }
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    // Every argument arrives followed by a NUL byte.
-    std::vector<std::string> arguments;
-    for (std::size_t start = 0, end; (end = output.find('\0', start)) != std::string::npos;
-         start = end + 1) {
-        arguments.push_back(output.substr(start, end - start));
-    }
-    return arguments;
+    return argumentsThroughSh(quoteForPosixShell(name));
 }
 
 class PosixShellRoundTrip : public testing::Test {

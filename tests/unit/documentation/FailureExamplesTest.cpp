@@ -1,6 +1,6 @@
 // Each failure box that an edition of corvinta.txt shows as an example is word for word what the
 // build shows for the status it names: the backend's own reading of the status, then the run
-// flow's own text.
+// flow's own text. So is the result in numbers that it shows under "finished".
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "CommandInterpreter.h"
+#include "ResultInNumbers.h"
 #include "RunFlow.h"
 #include "WaitStatus.h"
 
@@ -82,6 +83,19 @@ TEST_P(FailureExamples, TheInterpreterThatDidNotStartReadsAsTheBuildShowsIt) {
     const auto examples = sentences(text, std::regex("The command interpreter could not[^.]*\\."));
     ASSERT_EQ(examples.size(), 1u) << GetParam().path;
     EXPECT_EQ(examples.front(), describeRunFailure(GetParam().notStarted()));
+}
+
+TEST_P(FailureExamples, TheResultInNumbersReadsAsTheBuildShowsIt) {
+    const std::string text = flowingText(GetParam().path);
+    const std::regex form("([A-Za-z0-9_.]+): ([0-9,]+) bytes from ([0-9,]+) \\([0-9]+%\\)");
+    std::smatch example;
+    ASSERT_TRUE(std::regex_search(text, example, form)) << GetParam().path;
+    const auto number = [](std::string digits) {
+        std::erase(digits, ',');
+        return std::stoull(digits);
+    };
+    EXPECT_EQ(example.str(),
+              describeSizes(example[1].str(), number(example[2]), number(example[3])));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FailureExamples, testing::ValuesIn(kEditions),

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "RunFlow.h"
+#include "RunOutcomes.h"
 #include "ScriptedServices.h"
 #include "WaitStatus.h"
 
@@ -22,7 +23,6 @@ struct WaitCase {
     const char* name;
     int waitStatus;
     RunStatus status;
-    const char* lastBox;  // what the user is told once the run ends
 };
 
 // Names the row in test output instead of dumping its bytes.
@@ -31,32 +31,18 @@ void PrintTo(const WaitCase& row, std::ostream* out) {
 }
 
 const WaitCase kCases[] = {
-    {"InterpreterNotStarted",
-     -1,
-     {false, 0, 0},
-     "box[Error/16]: The command interpreter could not be started."},
-    {"ExitZero", 0, {true, 0, 0}, "box[ok/0]: finished"},
-    {"Exit3", exitedWith(3), {true, 3, 0}, "box[Error/16]: The command failed with exit status 3."},
-    {"Exit255IsNoSignal",
-     exitedWith(255),
-     {true, 255, 0},
-     "box[Error/16]: The command failed with exit status 255."},
-    {"KilledBySignal11",
-     killedBy(11),
-     {true, 139, 11},
-     "box[Error/16]: The command failed with exit status 139 (signal 11, SIGSEGV)."},
-    {"KilledBySignal9",
-     killedBy(9),
-     {true, 137, 9},
-     "box[Error/16]: The command failed with exit status 137 (signal 9, SIGKILL)."},
-    {"ShellReportsSignal11As139",
-     exitedWith(139),
-     {true, 139, 11},
-     "box[Error/16]: The command failed with exit status 139 (signal 11, SIGSEGV)."},
+    {"InterpreterNotStarted", -1, {false, 0, 0}},
+    {"ExitZero", 0, {true, 0, 0}},
+    {"Exit3", exitedWith(3), {true, 3, 0}},
+    {"Exit255IsNoSignal", exitedWith(255), {true, 255, 0}},
+    {"KilledBySignal11", killedBy(11), {true, 139, 11}},
+    {"KilledBySignal9", killedBy(9), {true, 137, 9}},
+    {"ShellReportsSignal11As139", exitedWith(139), {true, 139, 11}},
 };
 
 class WaitStatusOutcome : public testing::TestWithParam<WaitCase> {};
 
+// What the user is then told is the outcome table's row for the status (RunOutcomes.h).
 TEST_P(WaitStatusOutcome, ReadsTheStatusAndTellsTheUser) {
     const RunStatus status = runStatusFromWait(GetParam().waitStatus);
     EXPECT_EQ(status.started, GetParam().status.started);
@@ -66,7 +52,7 @@ TEST_P(WaitStatusOutcome, ReadsTheStatusAndTellsTheUser) {
     ScriptedServices services;
     services.runResults.push_back(status);
     runCommandFlow(services, "exo.bat");
-    EXPECT_EQ(services.log.back(), GetParam().lastBox) << services.logText();
+    EXPECT_EQ(services.log.back(), outcomeBox(status)) << services.logText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WaitStatusOutcome, testing::ValuesIn(kCases),

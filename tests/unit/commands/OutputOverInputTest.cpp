@@ -1,0 +1,135 @@
+// No run writes over its own input: names compared through the file system, and the refusal
+// before the preview for every way a line can name one file twice.
+#include <gtest/gtest.h>
+
+#include "CruncherCommand.h"
+#include "CurrentFolder.h"
+#include "RunFlow.h"
+#include "SameFile.h"
+#include "ScriptedServices.h"
+
+namespace {
+
+// The current folder holds game.prg and other.prg, a folder sub/, and where the C++ library
+// can make them (not on Windows), a symbolic link link.prg and a hard link hard.prg to
+// game.prg and a link linked/ to sub/.
+class FileFolder : public CurrentFolder {
+  protected:
+    void SetUp() override {
+        CurrentFolder::SetUp();
+        std::filesystem::create_directory(folder / "sub");
+        write("game.prg", "\x01\x10game");
+        write("other.prg", "\x01\x10other");
+        std::error_code symbolic, hard, folderLink;
+        std::filesystem::create_symlink("game.prg", folder / "link.prg", symbolic);
+        std::filesystem::create_hard_link(folder / "game.prg", folder / "hard.prg", hard);
+        std::filesystem::create_directory_symlink("sub", folder / "linked", folderLink);
+        linksMade = !symbolic && !hard && !folderLink;
+    }
+    bool lacks(bool needsLinks) const { return needsLinks && !linksMade; }
+
+    bool linksMade = false;
+};
+
+struct SameCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    bool same;
+    bool needsLinks = false;
+};
+
+void PrintTo(const SameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const SameCase kSameCases[] = {
+    {"OneName", "game.prg", "game.prg", true},
+    {"DotAndDotDot", "./sub/../game.prg", "game.prg", true},
+    {"FullAndRelative", "@/game.prg", "game.prg", true},
+    {"SymbolicLink", "link.prg", "game.prg", true, true},
+    {"HardLink", "hard.prg", "game.prg", true, true},
+    {"NewFileThroughALinkedFolder", "linked/new.prg", "sub/new.prg", true, true},
+    {"DifferentFiles", "other.prg", "game.prg", false},
+    {"NewFileBesideAnInput", "new.prg", "game.prg", false},
+    {"FolderAndFile", "sub", "game.prg", false},
+};
+
+class SameFileTable : public FileFolder, public testing::WithParamInterface<SameCase> {};
+
+TEST_P(SameFileTable, ComparesFilesNotSpellings) {
+    if (lacks(GetParam().needsLinks)) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
+    EXPECT_EQ(sameFile(named(GetParam().first), named(GetParam().second)), GetParam().same);
+    EXPECT_EQ(sameFile(named(GetParam().second), named(GetParam().first)), GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SameFileTable, testing::ValuesIn(kSameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Names that differ only in case are one file exactly where the file system ignores case.
+TEST_F(FileFolder, OtherCaseIsTheSameFileWhereTheFileSystemIgnoresCase) {
+    const bool ignoresCase = std::filesystem::exists(folder / "GAME.PRG");
+    EXPECT_EQ(sameFile("GAME.PRG", "game.prg"), ignoresCase);
+}
+
+struct LineCase {
+    const char* name;
+    const char* line;       // "@" stands for the folder
+    const char* refusedAs;  // the name the refusal shows, or nullptr when the line runs
+    bool needsLinks = false;
+};
+
+void PrintTo(const LineCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const LineCase kLineCases[] = {
+    {"OutputIsTheInput", "exo.bat -ssys -ogame.prg game.prg", "game.prg"},
+    {"OutputApartFromItsOption", "exo.bat -o game.prg other.prg game.prg", "game.prg"},
+    {"InputWithALoadAddress", "exo.bat -r -ogame.prg game.prg,0x1000", "game.prg"},
+    {"AnotherPathToIt", "exo.bat -o./sub/../game.prg game.prg", "./sub/../game.prg"},
+    {"ThroughALink", "exo.bat -olink.prg game.prg", "link.prg", true},
+    {"QuotedFullPath", "exo.bat -o'@/game.prg' 'game.prg'", "@/game.prg"},
+    {"AnEmptyValueTakesTheOutput", "exo.bat -s -ogame.prg game.prg", nullptr},
+    {"DifferentFiles", "exo.bat -oout.prg game.prg other.prg", nullptr},
+    {"UnreadableLineRunsAsItDid", "exo.bat -ogame.prg game.prg $EXTRA", nullptr},
+    {"PatternRunsAsItDid", "exo.bat -ogame.prg g*.prg", nullptr},
+};
+
+class OutputOverInput : public FileFolder, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(OutputOverInput, IsRefusedBeforeThePreview) {
+    if (lacks(GetParam().needsLinks)) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
+    ScriptedServices services;
+    const std::string line = named(GetParam().line);
+    runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
+    if (GetParam().refusedAs != nullptr) {
+        const std::vector<std::string> expected = {
+            "box[Error/16]: The output file is also an input: " + named(GetParam().refusedAs) +
+            ". Nothing was run."};
+        EXPECT_EQ(services.log, expected);
+    } else {
+        EXPECT_EQ(services.entriesStartingWith("run:"), (std::vector<std::string>{"run: " + line}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutputOverInput, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same refusal for cmd.exe's reading of the line, with names in double quotes.
+TEST_F(FileFolder, OutputOverInputForCmdExe) {
+    ScriptedServices services;
+    services.useWindowsConventions();
+    write("a b.prg", "x");
+    const std::string line = named(R"(exo.bat -ssys -o"@/a b.prg" "@/a b.prg",0x801)");
+    runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
+    EXPECT_EQ(services.log,
+              (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
+                                        named("@/a b.prg") + ". Nothing was run."}));
+}
+
+}  // namespace
