@@ -19,16 +19,21 @@ TForm::TForm(TComponent* owner, const FormSpec& spec)
     : TComponent(owner, "Form"), spec_(spec), window_(backend::createWindow(spec)) {
     createControls();
     collectTabStops(topLevel_);
-    backend::setKeyboard(window_, {[this](FormKey key) { return takeFormKey(key, tabStops_); },
-                                   [this]() -> NativeControl* {
-                                       TControl* first = firstTabStop(tabStops_);
-                                       return first ? first->Native() : nullptr;
-                                   }});
+    backend::setKeyboard(window_, keyboard());
     showActivePage();
 }
 
 TForm::~TForm() {
     backend::destroyWindow(window_);
+}
+
+// The form's own keys act on its tab stops (FormKeys.h).
+FormKeyboard TForm::keyboard() {
+    return {[this](FormKey key) { return takeFormKey(key, tabStops_); },
+            [this]() -> NativeControl* {
+                TControl* first = firstTabStop(tabStops_);
+                return first ? first->Native() : nullptr;
+            }};
 }
 
 void TForm::AfterConstruction() {

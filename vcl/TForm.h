@@ -35,6 +35,7 @@ class TForm : public TComponent {
     void bindRow(const ControlRow& row, std::set<const void*>& filled);
     TControl* createControl(const ControlRow& row, TControl* parent);
     void collectTabStops(const std::vector<TControl*>& level);
+    FormKeyboard keyboard();
     void showActivePage();
 
     FormSpec spec_;
