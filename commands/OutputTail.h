@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
+// The two streams a tool writes on.
+enum class OutputStream { standardOutput, standardError };
+
 class OutputTail {
   public:
     static constexpr std::size_t kKeptBytes = 2000;
     static constexpr std::size_t kShownLines = 12;
 
-    // Adds bytes in the order they were read, from either stream.
+    // Adds bytes in the order they were read.
     void append(std::string_view bytes);
     // At most the last 12 lines of the last 2,000 bytes, joined by '\n': CR LF and a lone CR end a
     // line, invalid UTF-8 and control characters read '?', a line "..." marks a cut at the front.

@@ -9,15 +9,21 @@
 
 #include "Interpreter.h"
 
-// Flags of a message box: one button set, optionally an icon (same bits as the classic API).
+// Flags of a message box: one button set, optionally an icon and a default button other than
+// the first (same bits as the classic API).
 namespace box {
 constexpr unsigned Ok = 0x0;
 constexpr unsigned OkCancel = 0x1;
+constexpr unsigned YesNo = 0x4;
 constexpr unsigned IconError = 0x10;
+constexpr unsigned DefaultButton2 = 0x100;
 constexpr unsigned ButtonMask = 0xF;
 constexpr unsigned IconMask = 0xF0;
+constexpr unsigned DefaultMask = 0xF00;
 constexpr int IdOk = 1;      // the box was closed with OK, Return, Escape or its close button
 constexpr int IdCancel = 2;  // the box was closed with Cancel (OK/Cancel boxes only)
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
 }  // namespace box
 
 // What became of a command handed to the command interpreter.
@@ -27,10 +33,13 @@ struct RunStatus {
     RunStatus(bool started = true, int exitStatus = 0, int signal = 0, std::string output = {})
         : started(started), exitStatus(exitStatus), signal(signal), output(std::move(output)) {}
 
+    // The outcome when the system could not start the command interpreter at all.
+    static RunStatus notStarted() { return {false, 0, 0}; }
+
     bool started;        // false: the interpreter itself could not be started
     int exitStatus;      // the status the interpreter reported
     int signal;          // the signal that ended the command, 0 when none did
-    std::string output;  // the end of what the command wrote, as OutputTail shows it
+    std::string output;  // the end of what the command wrote, as ToolOutput shows it
 };
 
 class Services {

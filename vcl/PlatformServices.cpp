@@ -1,14 +1,42 @@
-// Holds which services are in use: the platform's own unless a test replaced them.
+// Which services are in use, and what the real ones do alike on every system: the boxes, the
+// run of a tool and the end of the process follow the layer's rules over the system's own box
+// and process primitives.
 #include "PlatformServices.h"
+
+#include <cstdlib>
+
+#include "MessageBox.h"
+#include "ServicesForTests.h"
+#include "ToolRun.h"
 
 namespace {
 Services* replacement = nullptr;
-}
+}  // namespace
 
 Services& platformServices() {
-    return replacement ? *replacement : realPlatformServices();
+    static RealServices real;
+    return replacement ? *replacement : real;
 }
 
 void usePlatformServices(Services* services) {
     replacement = services;
+}
+
+int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    const int answer = showMessageBox(text, caption, flags, BoxModality::Application);
+    honourKeptClose();  // a close asked for during a run waits for the run's report
+    return answer;
+}
+
+void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
+    const ClosesKept closesWait;  // the preview: the run and its report are still to come
+    showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
+}
+
+RunStatus RealServices::runCommand(const std::string& commandLine) {
+    return runTool(commandLine);
+}
+
+void RealServices::endProcess(int status) {
+    std::exit(status);
 }

@@ -1,12 +1,11 @@
-// A command interpreter that cannot be started: system() says so with -1, and both run buttons,
-// driven through the scripted services, preview, try once, and report it in an error box.
+// A command interpreter that cannot be started: both run buttons, driven through the scripted
+// services, preview, try once, and report it in an error box.
 #include "FormFixture.h"
 #include "RunFlow.h"
-#include "WaitStatus.h"
 
 namespace {
 
-const RunStatus kInterpreterMissing{false, 0, 0};
+const RunStatus kInterpreterMissing = RunStatus::notStarted();
 const std::string kNotStartedBox = "box[Error/16]: The command interpreter could not be started.";
 
 class MissingInterpreter : public FormFixture {
@@ -25,12 +24,6 @@ class MissingInterpreter : public FormFixture {
         EXPECT_EQ(services.log.back(), kNotStartedBox) << services.logText();
     }
 };
-
-TEST(MissingInterpreterStatus, SystemFailingToStartTheShellIsNotStarted) {
-    const RunStatus status = runStatusFromWait(-1);
-    EXPECT_FALSE(status.started);
-    EXPECT_EQ(describeRunFailure(status), "The command interpreter could not be started.");
-}
 
 TEST_F(MissingInterpreter, CruncherPageReportsIt) {
     form->Edit2->SetText("game.prg");

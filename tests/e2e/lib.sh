@@ -263,3 +263,9 @@ close_program() {
 }
 
 start_display
+
+# Where a window stands on the screen, as import's -crop takes it: WIDTHxHEIGHT+X+Y.
+window_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}'
+}

@@ -1,7 +1,7 @@
 #!/bin/bash
 # A run the user can follow: the tool's own words in the failure box and on the program's own
 # output, large output passed on whole, a background child not waited for, and a window that
-# repaints, takes no input and honours a close request while a tool runs.
+# repaints, takes no input and asks about a close request while a tool runs.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -27,8 +27,7 @@ stand_in 'echo "error: cant find sys address." >&2; exit 255'
 click_control Button1
 # Where the preview stands on the screen; every preview of this line stands there.
 preview=$(wait_window '^x$') || fail "no preview"
-area=$(xwininfo -id "$preview" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}')
+area=$(window_area "$preview")
 answer_box x "$LINE"
 answer_box Error 'The command failed with exit status 255.\n\nerror: cant find sys address.'
 grep -qx "error: cant find sys address." "$WORK/program.err" ||
@@ -52,8 +51,9 @@ kill "$(cat "$WORK/sleeper")" 2>/dev/null || fail "the background child was not 
 
 # No descriptor of the program's reaches the tool: not the display connection, not the process
 # descriptor, not the reading ends of its own pipes. The tool ignores the signals that the
-# program ignored before the run, as system() hands them on, and no more: not the SIGPIPE and
-# SIGINT that the program ignores while it waits. Nothing is left unreaped afterwards.
+# program ignored before the run, as system() hands them on, and no more: not the SIGPIPE that
+# the program ignores while it waits, nor the SIGINT and SIGQUIT that it catches meanwhile.
+# Nothing is left unreaped afterwards.
 # shellcheck disable=SC2016 # the stand-in expands these itself
 stand_in 'out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2) leaked=""
 for f in /proc/$$/fd/*; do
@@ -94,15 +94,16 @@ sleep 0.5
 [ "$(count_windows '^x$')" -eq 0 ] || fail "a click during the run started a further run"
 [ "$(runs "$EXO")" -eq $((before + 1)) ] || fail "expected one run, saw $(($(runs "$EXO") - before))"
 
-# A close request during the run: the report still comes, and after its OK the program ends
-# with status 0.
+# A close request during the run asks whether to stop the tool; the tool ends meanwhile: the
+# question goes away, the report still comes, and after its OK the program ends with status 0.
 click_control Button1
 answer_box x "$LINE"
 sleep 0.5
 xdotool mousemove --window "$MAIN" 200 200 key alt+F4
-sleep 0.5
+wait_window '^Corvinta$' >/dev/null || fail "no question after the close request"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended during the run"
 answer_box ok "finished"
+[ "$(count_windows '^Corvinta$')" -eq 0 ] || fail "the question stayed after the tool had ended"
 # shellcheck disable=SC2016 # poll evaluates the condition itself
 poll 100 '! kill -0 "$PROGRAM_PID" 2>/dev/null' || fail "the close request was not honoured"
 status=0

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ScriptedServices.h"
+#include "ServicesForTests.h"
 #include "Unit1.h"
 
 class FormFixture : public testing::Test {

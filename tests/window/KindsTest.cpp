@@ -3,6 +3,7 @@
 // The form's headers come first: the X headers under the FLTK ones define names such as None.
 #include "KindsForm.h"
 #include "ScriptedServices.h"
+#include "ServicesForTests.h"
 // clang-format off
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_.H>

@@ -2,7 +2,7 @@
 // unchanged, return its exit status, and say so plainly when the tool is missing.
 #include <gtest/gtest.h>
 
-#include "RealServices.h"
+#include "PlatformServices.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
 

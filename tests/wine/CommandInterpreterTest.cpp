@@ -4,13 +4,12 @@
 
 #include <filesystem>
 
-#include "CommandInterpreter.h"
 #include "InterpreterProcess.h"
-#include "LiveWait.h"
-#include "RealServices.h"
+#include "PlatformServices.h"
 #include "RunFlow.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
+#include "WindowsApi.h"
 
 namespace {
 
@@ -85,7 +84,7 @@ TEST_F(CmdRoundTrip, AMissingProgramIsAFailure) {
     EXPECT_NE(outcome.exitStatus, 0);
 }
 
-// What a run hands on, stream by stream, through the layer's own wait.
+// What the interpreter's pipes hand on, stream by stream, read as the run's rule reads them.
 class InterpreterOutput : public testing::Test {
   protected:
     void SetUp() override {
@@ -99,13 +98,28 @@ class InterpreterOutput : public testing::Test {
     }
 
     int run(const std::string& commandLine) {
-        const std::string interpreter = interpreterPath();
         InterpreterProcess process;
-        EXPECT_TRUE(process.start(interpreter, interpreterCommandLine(interpreter, commandLine)));
-        waitWhileWindowsLive(process, [this](OutputStream stream, std::string_view bytes) {
-            (stream == OutputStream::standardOutput ? output : error) += bytes;
-        });
-        return runStatusFromExitCode(process.exitCode()).exitStatus;
+        EXPECT_TRUE(process.start(commandLine));
+        for (;;) {
+            const bool ended = process.ended();
+            readBoth(process);
+            if (ended) {
+                return process.exitStatus().exitStatus;
+            }
+            process.waitPumpingEvents();
+        }
+    }
+
+    void readBoth(InterpreterProcess& process) {
+        char buffer[4096];
+        for (std::size_t got; (got = process.readArrived(OutputStream::standardOutput, buffer,
+                                                         sizeof buffer)) > 0;) {
+            output.append(buffer, got);
+        }
+        for (std::size_t got;
+             (got = process.readArrived(OutputStream::standardError, buffer, sizeof buffer)) > 0;) {
+            error.append(buffer, got);
+        }
     }
 
     std::string stub() const { return quoteForWindowsCmd(scratch.path("my tools\\stub_tool.exe")); }

@@ -9,6 +9,7 @@
 #include "KindsForm.h"
 #include "Native.h"
 #include "ScriptedServices.h"
+#include "ServicesForTests.h"
 
 namespace {
 HWND hwndOf(const TControl* control) {

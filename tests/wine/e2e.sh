@@ -2,8 +2,9 @@
 # The Windows program under wine in the display of DISPLAY, driven by xdotool as a user would:
 # it opens on the About page; the cruncher and BASIC journeys run a recording batch file placed
 # beside the program; a failing tool gives the error box with the tool's own words; no console
-# window shows during a run or on INFO; the window lives through a long run; Return presses only a
-# focused button; a copy named Corvinta.exe refuses to start. Screenshots of every page land in
+# window shows during a run or on INFO; the window lives through a long run; a close during a run
+# asks whether to stop the tool, and Yes ends the tool's whole job; Return presses only a focused
+# button; a copy named Corvinta.exe refuses to start. Screenshots of every page land in
 # BUILD/screenshots.
 # Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE STUB_TOOL_EXE BUILD_DIR LAYOUT_ROWS (the wine
 # environment of prefix.sh set; LAYOUT_ROWS is the file of the window's control places that the
@@ -249,6 +250,30 @@ a_tool_ending_with_minus_one_fails_as_a_run() {
     answer_box Error
 }
 
+# A batch file that prints the reason on standard error and 30 usage lines on standard output,
+# in the order given (reason-first or usage-first), and fails with status 1.
+reason_batch() { # NAME ORDER
+    first='>&2 echo error: no input files to process.'
+    second='for /l %%i in (1,1,30) do echo usage line %%i'
+    if [ "$2" = usage-first ]; then
+        swapped=$first first=$second second=$swapped
+    fi
+    printf '@echo off\r\n%s\r\n%s\r\nexit /b 1\r\n' "$first" "$second" >"$app/$1"
+}
+
+# The failure box gives the reason, whichever stream the tool wrote first.
+the_reason_comes_first() {
+    for order in reason-first usage-first; do
+        reason_batch exo.bat "$order"
+        for run in 1 2 3; do
+            exomize_and_answer_the_preview
+            expect_equal "error, $order, run $run" "$(box_text Error)" \
+                'The command failed with exit status 1.\n\nerror: no input files to process.'
+            answer_box Error
+        done
+    done
+}
+
 a_missing_tool_gives_the_batch_files_words() {
     cp "$beside/exo.bat" "$app/exo.bat"
     exomize_and_answer_the_preview
@@ -418,21 +443,97 @@ closing_ends_with_status_0() {
     expect_exit_status_0
 }
 
-# Alt+F4 during a run is kept: the program ends, with status 0, once the report is dismissed.
-closing_during_a_run_waits_for_the_report() {
+readonly QUESTION="A tool is still running. Stop it and close corvinta?"
+
+# The program on the cruncher page, filled in.
+start_on_the_cruncher_page() {
     start "$app" corvinta.exe
     main=$(main_window)
     select_page 0
     type_into Edit2 game.prg
     type_into Edit3 out.prg
-    stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
-    exomize_and_answer_the_preview
+}
+
+# Alt+F4 on the main window, as a person closes it.
+close_main_window() {
     window=$(wait_window "$MAIN_CAPTION")
     xdotool mousemove "$(field "$window" 7)" "$(($(field "$window" 4) + 8))" click 1 key alt+F4
-    expect_equal "notice" "$(box_text ok)" finished
+}
+
+# Runs a shell condition every moment until it holds; fails with the message after 10 s.
+wait_for() { # CONDITION MESSAGE
+    tries=0
+    until eval "$1"; do
+        [ "$tries" -lt "$POLL_TRIES" ] || fail "$2"
+        sleep "$POLL_SECONDS"
+        tries=$((tries + 1))
+    done
+}
+
+# The probe line of the question, the system's own box (a dialog): the application window has
+# the same caption.
+question() {
+    probe class '#32770' | awk -F '\t' '$11 == "Corvinta" { print; exit }'
+}
+
+# Waits for the question and checks what it asks.
+expect_question() {
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -n "$(question)" ]' "no question after the close request"
+    asked=$(probe controls "$(field "$(question)" 1)" |
+        awk -F '\t' '$2 == "Static" && $11 != "" { print $11 }')
+    expect_equal "question" "$asked" "$QUESTION"
+}
+
+# Answers the question with a key, as a person does: N or Y.
+answer_question() { # KEY
+    line=$(question)
+    xdotool mousemove "$(field "$line" 7)" "$(($(field "$line" 4) + 8))" click 1
+    sleep 0.2
+    xdotool key "$1"
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -z "$(question)" ]' "the question stayed after $1"
+}
+
+# Alt+F4 during a run asks whether to stop the tool; the tool ends meanwhile: the question goes
+# away, and the program ends, with status 0, once the report is dismissed.
+closing_during_a_run_waits_for_the_report() {
+    start_on_the_cruncher_page
+    stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=5000
+    exomize_and_answer_the_preview
+    close_main_window
+    expect_question
+    # shellcheck disable=SC2016 # wait_for evaluates the conditions itself
+    wait_for '[ -z "$(question)" ]' "the question stayed after the tool had ended"
+    # The report comes as the question goes: its text is read once it stands.
+    # shellcheck disable=SC2016
+    wait_for '[ "$(box_text ok)" = finished ]' "no report \"finished\" after the question"
     [ -n "$(probe find "$MAIN_CAPTION")" ] || fail "the window closed before the report"
     answer_box ok
     expect_exit_status_0
+}
+
+# A batch file whose child tool would run for an hour: No lets it run on; Yes ends it with the
+# whole job, skips the report, and ends the program with status 0.
+closing_during_a_run_can_stop_the_tool() {
+    cp "$stub_tool" "$app/long_tool.exe"
+    printf '@echo off\r\nset STUB_SLEEP=3600000\r\n"%%~dp0long_tool.exe"\r\n' >"$app/exo.bat"
+    start_on_the_cruncher_page
+    exomize_and_answer_the_preview
+    wait_for 'pgrep -f long_tool.exe >/dev/null' "the tool did not start"
+    close_main_window
+    expect_question
+    line=$(question)
+    import -window root -crop "$(field "$line" 5)x$(field "$line" 6)+$(field "$line" 3)+$(field "$line" 4)" \
+        "$SHOTS/stop-question.png"
+    answer_question n
+    pgrep -f long_tool.exe >/dev/null || fail "No ended the tool"
+    kill -0 "$program" 2>/dev/null || fail "No ended the program"
+    close_main_window
+    expect_question
+    answer_question y
+    expect_exit_status_0
+    wait_for '! pgrep -f long_tool.exe >/dev/null' "the tool outlived Yes"
 }
 
 a_renamed_copy_refuses_to_start() {
@@ -453,6 +554,7 @@ cruncher_journey
 return_presses_only_a_focused_button
 a_failing_tool_gives_the_error_box
 a_tool_ending_with_minus_one_fails_as_a_run
+the_reason_comes_first
 a_missing_tool_gives_the_batch_files_words
 the_window_lives_through_a_long_run
 a_long_command_fits_the_screen
@@ -465,5 +567,6 @@ placeholder_page
 basic_journey
 closing_ends_with_status_0
 closing_during_a_run_waits_for_the_report
+closing_during_a_run_can_stop_the_tool
 a_renamed_copy_refuses_to_start
 echo "The Windows program passed its end-to-end journeys; screenshots in $SHOTS"

@@ -1,15 +1,13 @@
-// Holds back input during a run through a hook in front of the toolkit's event dispatch.
+// Holds back input during a run through a hook in front of the toolkit's event dispatch, and
+// shows the busy pointer on every window.
 #include "BusyWindows.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include <memory>
-
 namespace {
 
 Fl_Event_Dispatch dispatchBeforeRun = nullptr;
-std::unique_ptr<Fl_Widget_Tracker> closeRequested;  // the window whose close waits
 
 bool isUserInput(int event) {
     switch (event) {
@@ -32,12 +30,11 @@ bool isUserInput(int event) {
     }
 }
 
+// A request to close a window goes on to the window, whose form asks the run's rule. Input
+// reaches only a box that the run itself shows (the question whether to stop the tool), which is
+// modal: the toolkit then keeps it from the other windows.
 int dispatchWhileBusy(int event, Fl_Window* window) {
-    if (event == FL_CLOSE && window) {
-        closeRequested = std::make_unique<Fl_Widget_Tracker>(window);
-        return 1;
-    }
-    if (isUserInput(event)) {
+    if (isUserInput(event) && !Fl::modal()) {
         return 1;
     }
     return dispatchBeforeRun ? dispatchBeforeRun(event, window) : Fl::handle_(event, window);
@@ -51,20 +48,14 @@ void showPointer(Fl_Cursor cursor) {
 
 }  // namespace
 
-BusyWindows::BusyWindows() {
-    dispatchBeforeRun = Fl::event_dispatch();
-    Fl::event_dispatch(dispatchWhileBusy);
-    showPointer(FL_CURSOR_WAIT);
-}
-
-BusyWindows::~BusyWindows() {
-    Fl::event_dispatch(dispatchBeforeRun);
-    showPointer(FL_CURSOR_DEFAULT);
-}
-
-void honourDeferredClose() {
-    const std::unique_ptr<Fl_Widget_Tracker> request = std::move(closeRequested);
-    if (request && !request->deleted()) {
-        request->widget()->do_callback();
+void showBusy(bool busy) {
+    if (busy) {
+        dispatchBeforeRun = Fl::event_dispatch();
+        Fl::event_dispatch(dispatchWhileBusy);
+        showPointer(FL_CURSOR_WAIT);
+        Fl::flush();  // take the closed preview off the screen before the run begins
+    } else {
+        Fl::event_dispatch(dispatchBeforeRun);
+        showPointer(FL_CURSOR_DEFAULT);
     }
 }

@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "MessageBoxWindow.h"
+#include "MessageBox.h"
 #include "Services.h"
 
 bool isFolder(const std::string& path) {

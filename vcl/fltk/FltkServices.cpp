@@ -1,5 +1,6 @@
-// Message boxes, the file dialog and the process services for the X11 build.
-#include "RealServices.h"
+// The services that are the X11 build's own: the desktop's viewer, files, the program's path,
+// quoting for /bin/sh and the file dialog.
+#include "PlatformServices.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_File_Chooser.H>
@@ -8,38 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "Backend.h"
-#include "BusyWindows.h"
 #include "ChooserNames.h"
 #include "ChooserPaths.h"
-#include "InterpreterRun.h"
-#include "MessageBoxWindow.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
-
-int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    if (!backend::displayOpen()) {
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        return box::IdOk;
-    }
-    const int answer = showMessageBox(text, caption, flags, BoxModality::Application);
-    honourDeferredClose();  // a close asked for during a run waits for the run's report
-    return answer;
-}
-
-void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
-    showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
-}
-
-RunStatus RealServices::runCommand(const std::string& commandLine) {
-    const BusyWindows busy;
-    Fl::flush();  // take the closed preview off the screen before the run begins
-    return runThroughInterpreter(commandLine);
-}
 
 void RealServices::openDocument(const std::string& path) {
     const std::string command = "xdg-open " + quoteForPosixShell(path) + " >/dev/null 2>&1 &";

@@ -1,5 +1,5 @@
-// A small window with an optional error icon, the text, and OK (Return) or OK and Cancel.
-#include "MessageBoxWindow.h"
+// A small window with an optional error icon, the text, and OK, OK and Cancel, or Yes and No.
+#include "MessageBox.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
@@ -10,7 +10,9 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BoxCopyText.h"
@@ -30,6 +32,8 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kMaxTextWidth = 480;
 constexpr int kMinWidth = 180;
+// How often a box that may go away by itself asks whether it still should stay.
+constexpr double kMomentSeconds = 0.05;
 
 // A red disc with a white cross: the error icon, drawn rather than loaded.
 class ErrorIcon : public Fl_Box {
@@ -59,10 +63,31 @@ void publishText(Fl_Window& window, const std::string& text) {
                     static_cast<int>(text.size()));
 }
 
+// A button of a box: its caption, the answer it gives, and the key that presses it, if any.
+struct BoxButton {
+    const char* caption;
+    int result;
+    char key;
+};
+
+// The buttons of each set, as the system's boxes have them: Y and N answer a question.
+std::vector<BoxButton> buttonsOf(unsigned flags) {
+    switch (flags & box::ButtonMask) {
+        case box::OkCancel:
+            return {{"OK", box::IdOk, 0}, {"Cancel", box::IdCancel, 0}};
+        case box::YesNo:
+            return {{"Yes", box::IdYes, 'y'}, {"No", box::IdNo, 'n'}};
+        default:
+            return {{"OK", box::IdOk, 0}};
+    }
+}
+
 struct BoxState {
     Fl_Window* window = nullptr;
     int result = box::IdOk;
-    int closedResult = box::IdOk;  // Escape or the close button
+    // Escape or the close button: OK, Cancel, or No (a question's safe answer)
+    int closedResult = box::IdOk;
+    std::vector<std::pair<Fl_Widget*, int>> results;  // the answer of each button
 };
 
 void answer(BoxState* state, int result) {
@@ -84,33 +109,40 @@ std::string fitText(const std::string& text, int& w, int& h) {
     return wrapped;
 }
 
-std::string copiedForm(const std::string& text, const std::string& caption, bool withCancel) {
-    std::vector<std::string> buttons{"OK"};
-    if (withCancel) {
-        buttons.push_back("Cancel");
+std::string copiedForm(const std::string& text, const std::string& caption, unsigned flags) {
+    std::vector<std::string> captions;
+    for (const BoxButton& button : buttonsOf(flags)) {
+        captions.push_back(button.caption);
     }
-    return boxCopyText(caption, text, buttons, "\n");
+    return boxCopyText(caption, text, captions, "\n");
 }
 
-Fl_Button* addButton(BoxState& state, bool isOk, int x, int y) {
-    Fl_Button* button =
-        isOk ? new Fl_Return_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "OK")
-             : new Fl_Button(x, y, scaled(kButtonWidth), scaled(kButtonHeight), "Cancel");
+void pressed(Fl_Widget* button, void* data) {
+    auto* state = static_cast<BoxState*>(data);
+    for (const auto& [widget, result] : state->results) {
+        if (widget == button) {
+            answer(state, result);
+        }
+    }
+}
+
+// The default button answers Return wherever the focus is.
+Fl_Button* addButton(BoxState& state, const BoxButton& spec, bool isDefault, int x, int y) {
+    const int w = scaled(kButtonWidth), h = scaled(kButtonHeight);
+    Fl_Button* button = isDefault ? new Fl_Return_Button(x, y, w, h, spec.caption)
+                                  : new Fl_Button(x, y, w, h, spec.caption);
     button->labelfont(fontFor(kDialogFont));
     button->labelsize(fontSizeFor(kDialogFont));
-    button->callback(
-        [](Fl_Widget*, void* data) { answer(static_cast<BoxState*>(data), box::IdOk); }, &state);
-    if (!isOk) {
-        button->callback(
-            [](Fl_Widget*, void* data) { answer(static_cast<BoxState*>(data), box::IdCancel); },
-            &state);
-    }
+    button->shortcut(spec.key);
+    button->callback(pressed, &state);
+    state.results.emplace_back(button, spec.result);
     return button;
 }
 
 // Where everything of a box goes, in screen pixels.
 struct BoxGeometry {
-    bool withIcon = false, withCancel = false;
+    bool withIcon = false;
+    int buttonCount = 1;
     int width = 0, height = 0;
     int textLeft = 0, textWidth = 0, contentHeight = 0;
     int buttonsLeft = 0, buttonsTop = 0;
@@ -120,13 +152,13 @@ struct BoxGeometry {
 BoxGeometry layOut(const std::string& text, unsigned flags) {
     BoxGeometry g;
     g.withIcon = (flags & box::IconMask) == box::IconError;
-    g.withCancel = (flags & box::ButtonMask) == box::OkCancel;
+    g.buttonCount = static_cast<int>(buttonsOf(flags).size());
     int textH = 0;
     g.shownText = fitText(text, g.textWidth, textH);
     const int margin = scaled(kMargin), gap = scaled(kGap);
     g.textLeft = margin + (g.withIcon ? scaled(kIconSize) + gap : 0);
     g.contentHeight = std::max(textH, g.withIcon ? scaled(kIconSize) : 0);
-    const int buttonsW = scaled(kButtonWidth) * (g.withCancel ? 2 : 1) + (g.withCancel ? gap : 0);
+    const int buttonsW = scaled(kButtonWidth) * g.buttonCount + gap * (g.buttonCount - 1);
     g.width =
         std::max({g.textLeft + g.textWidth + margin, buttonsW + 2 * margin, scaled(kMinWidth)});
     g.height = margin + g.contentHeight + gap + scaled(kButtonHeight) + margin;
@@ -147,13 +179,20 @@ void addContent(const BoxGeometry& g) {
     message->align(FL_ALIGN_LEFT | FL_ALIGN_TOP | FL_ALIGN_INSIDE);
 }
 
-// Adds the buttons and returns OK, which takes the focus.
-Fl_Button* addButtons(BoxState& state, const BoxGeometry& g) {
-    Fl_Button* ok = addButton(state, true, g.buttonsLeft, g.buttonsTop);
-    if (g.withCancel) {
-        addButton(state, false, g.buttonsLeft + scaled(kButtonWidth) + scaled(kGap), g.buttonsTop);
+// Adds the buttons and returns the default one, which takes the focus: the first, or the second
+// when the flags ask for it.
+Fl_Button* addButtons(BoxState& state, const BoxGeometry& g, unsigned flags) {
+    const std::vector<BoxButton> buttons = buttonsOf(flags);
+    const std::size_t chosen = (flags & box::DefaultMask) == box::DefaultButton2 ? 1 : 0;
+    Fl_Button* defaultButton = nullptr;
+    int x = g.buttonsLeft;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        Fl_Button* button = addButton(state, buttons[i], i == chosen, x, g.buttonsTop);
+        defaultButton = i == chosen ? button : defaultButton;
+        x += scaled(kButtonWidth) + scaled(kGap);
     }
-    return ok;
+    state.closedResult = buttons.back().result;
+    return defaultButton;
 }
 
 void closeBox(Fl_Widget*, void* data) {
@@ -170,17 +209,20 @@ void setModality(Fl_Window& window, BoxModality modality) {
 }
 }  // namespace
 
+// Without a display there is no box to show: the message goes to standard error.
 int showMessageBox(const std::string& text, const std::string& caption, unsigned flags,
-                   BoxModality modality) {
+                   BoxModality modality, const std::function<bool()>& keepOpen) {
+    if (!fl_display) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return box::IdOk;
+    }
     const BoxGeometry geometry = layOut(text, flags);
     BoxState state;
-    state.closedResult = geometry.withCancel ? box::IdCancel : box::IdOk;
-    CopyableBoxWindow window(geometry.width, geometry.height,
-                             copiedForm(text, caption, geometry.withCancel));
+    CopyableBoxWindow window(geometry.width, geometry.height, copiedForm(text, caption, flags));
     state.window = &window;
     window.copy_label(caption.c_str());  // the window manager draws titles as they are
     addContent(geometry);
-    Fl_Button* ok = addButtons(state, geometry);
+    Fl_Button* chosen = addButtons(state, geometry, flags);
     window.end();
     window.callback(closeBox, &state);
     setModality(window, modality);
@@ -188,9 +230,15 @@ int showMessageBox(const std::string& text, const std::string& caption, unsigned
     window.position((Fl::w() - geometry.width) / 2, (Fl::h() - geometry.height) / 2);
     window.show();
     publishText(window, text);
-    ok->take_focus();
+    chosen->take_focus();
     while (window.shown()) {
-        Fl::wait();
+        if (!keepOpen) {
+            Fl::wait();
+        } else if (keepOpen()) {
+            Fl::wait(kMomentSeconds);
+        } else {
+            return 0;  // the window goes with this function
+        }
     }
     return state.result;
 }

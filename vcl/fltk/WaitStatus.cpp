@@ -9,9 +9,6 @@ constexpr int kHighestSignal = 64;
 }  // namespace
 
 RunStatus runStatusFromWait(int waitStatus) {
-    if (waitStatus == -1) {
-        return {false, 0, 0};
-    }
     if (WIFSIGNALED(waitStatus)) {
         const int signal = WTERMSIG(waitStatus);
         return {true, kShellSignalBase + signal, signal};

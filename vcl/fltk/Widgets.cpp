@@ -7,6 +7,7 @@
 #include <FL/fl_draw.H>
 
 #include <climits>
+#include <memory>
 
 #include "Backend.h"
 #include "ClippedCheckButton.h"
@@ -21,6 +22,7 @@
 #include "PlainLabel.h"
 #include "Scale.h"
 #include "SingleLineInput.h"
+#include "ToolRun.h"
 
 namespace {
 constexpr int kTabRowHeight = 20;  // the page control's row of tabs
@@ -34,12 +36,21 @@ void clicked(Fl_Widget*, void* data) {
     }
 }
 
-// The main window closes through its close button only, never on Escape.
+// The main window closes through its close button only, never on Escape; the run's rule may
+// keep the request for later.
 void closeWindow(Fl_Widget* widget, void*) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
         return;
     }
-    widget->hide();
+    auto tracker = std::make_shared<Fl_Widget_Tracker>(widget);
+    const auto closeLater = [tracker] {
+        if (!tracker->deleted()) {
+            tracker->widget()->hide();
+        }
+    };
+    if (formMayClose(closeLater)) {
+        widget->hide();
+    }
 }
 
 Fl_Widget* makeWidget(ControlKind kind, int x, int y, int w, int h) {

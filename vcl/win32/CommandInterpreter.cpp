@@ -4,19 +4,12 @@
 // one at the end. One more pair of quotes around the whole line is what cmd.exe removes instead.
 #include "CommandInterpreter.h"
 
-std::string lineForSystem(const std::string& commandLine) {
-    return "\"" + commandLine + "\"";
-}
-
-// The interpreter's own name is quoted so that a folder with a space stays one name.
+// The interpreter's own name is quoted so that a folder with a space stays one name; the line,
+// in its pair of quotes for cmd.exe to remove, reaches it exactly as given.
 std::string interpreterCommandLine(const std::string& interpreter, const std::string& commandLine) {
-    return "\"" + interpreter + "\" /c " + lineForSystem(commandLine);
+    return "\"" + interpreter + "\" /c \"" + commandLine + "\"";
 }
 
 RunStatus runStatusFromExitCode(std::uint32_t exitCode) {
     return {true, static_cast<std::int32_t>(exitCode), 0};
-}
-
-RunStatus interpreterNotStarted() {
-    return {false, 0, 0};
 }

@@ -7,12 +7,8 @@
 
 #include "Services.h"
 
-// The line to give "cmd.exe /c" so that it runs exactly `commandLine`, its quotes included.
-std::string lineForSystem(const std::string& commandLine);
 // The whole command line of the interpreter that runs `commandLine` and ends.
 std::string interpreterCommandLine(const std::string& interpreter, const std::string& commandLine);
 // The interpreter's exit code as the run's outcome: a negative one, such as a crash's code or a
 // tool's exit(-1), stays negative, so that it reads in hexadecimal.
 RunStatus runStatusFromExitCode(std::uint32_t exitCode);
-// The outcome when the system could not start the interpreter at all.
-RunStatus interpreterNotStarted();

@@ -2,9 +2,9 @@
 // minimising, and the focus kept across leaving and entering the form.
 #include "ApplicationWindow.h"
 #include "Focus.h"
-#include "LiveWait.h"
 #include "Native.h"
 #include "Pages.h"
+#include "ToolRun.h"
 #include "WindowClasses.h"
 
 namespace {
@@ -68,10 +68,8 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
-        case WM_CLOSE:
-            if (toolRunning()) {  // closed once the run has been reported
-                deferClose(hwnd);
-            } else {
+        case WM_CLOSE:  // the run's rule may keep the request for later
+            if (formMayClose([hwnd] { PostMessageA(hwnd, WM_CLOSE, 0, 0); })) {
                 closeForm(hwnd);
             }
             return 0;

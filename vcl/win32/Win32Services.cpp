@@ -1,41 +1,15 @@
-// Message boxes, the file dialog and the process services for the Windows build.
-#include "RealServices.h"
+// The services that are the Windows build's own: Notepad, files, the program's path, quoting
+// for cmd.exe and the system's open dialog.
+#include "PlatformServices.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "ApplicationWindow.h"
-#include "BoxText.h"
-#include "CommandInterpreter.h"
-#include "InterpreterProcess.h"
-#include "LiveWait.h"
 #include "ModulePath.h"
-#include "OutputTail.h"
 #include "ShellQuote.h"
 #include "WindowsApi.h"
 
 namespace {
-UINT boxStyle(unsigned flags) {
-    const UINT buttons = (flags & box::ButtonMask) == box::OkCancel ? MB_OKCANCEL : MB_OK;
-    const UINT icon = (flags & box::IconMask) == box::IconError ? MB_ICONERROR : 0;
-    return buttons | icon;
-}
-
-// What the tool writes reaches our own standard output and error, when we have them, as it
-// would have under system(); a write that fails is dropped.
-void passOn(OutputStream stream, std::string_view bytes) {
-    HANDLE own =
-        GetStdHandle(stream == OutputStream::standardOutput ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-    while (own && own != INVALID_HANDLE_VALUE && !bytes.empty()) {
-        DWORD written = 0;
-        if (!WriteFile(own, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-            written == 0) {
-            return;
-        }
-        bytes.remove_prefix(written);
-    }
-}
-
 // Starts a program that has windows of its own and does not wait for it.
 void startProgram(std::string commandLine) {
     STARTUPINFOA startup{};
@@ -48,40 +22,6 @@ void startProgram(std::string commandLine) {
     }
 }
 }  // namespace
-
-// Owned by the main form, or by the application window before the form is on screen: the
-// owner takes no input while the box is open.
-int RealServices::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    HWND owner = boxOwner();
-    const UINT bringToFront = owner && IsWindowVisible(owner) ? 0 : MB_SETFOREGROUND;
-    const std::string shown = breakWordsWiderThanTheScreenAllows(text);
-    const int pressed =
-        MessageBoxA(owner, shown.c_str(), caption.c_str(), boxStyle(flags) | bringToFront);
-    honourDeferredClose();
-    return pressed == IDCANCEL ? box::IdCancel : box::IdOk;
-}
-
-void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
-    MessageBoxA(nullptr, breakWordsWiderThanTheScreenAllows(text).c_str(), caption.c_str(), MB_OK);
-}
-
-// "The command interpreter could not be started." only when the system refuses to start it;
-// any exit code after that is the command's, a tool's exit(-1) included.
-RunStatus RealServices::runCommand(const std::string& commandLine) {
-    const std::string interpreter = interpreterPath();
-    InterpreterProcess process;
-    if (!process.start(interpreter, interpreterCommandLine(interpreter, commandLine))) {
-        return interpreterNotStarted();
-    }
-    OutputTail tail;
-    waitWhileWindowsLive(process, [&tail](OutputStream stream, std::string_view bytes) {
-        passOn(stream, bytes);
-        tail.append(bytes);
-    });
-    RunStatus status = runStatusFromExitCode(process.exitCode());
-    status.output = tail.text();
-    return status;
-}
 
 // Notepad has windows of its own: started directly, no console shows. How it fares with the
 // file is its own to report.

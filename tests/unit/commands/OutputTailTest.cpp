@@ -1,10 +1,13 @@
-// The tail a failure box shows: what is kept, how lines end, what reads '?', where the cut shows.
+// The tail a failure box shows: what is kept, how lines end, what reads '?', where the cut shows,
+// and which of the two streams says why.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OutputTail.h"
+#include "ToolOutput.h"
 
 namespace {
 
@@ -76,7 +79,7 @@ const TailCase kCases[] = {
     {"CrLfEndsALine", {"one\r\ntwo\r\n"}, "one\ntwo"},
     {"LoneCrProgressLinesEachEndALine", {"10%\r20%\r30%\rdone\n"}, "10%\n20%\n30%\ndone"},
     {"CrLfSplitBetweenReads", {"one\r", "\ntwo"}, "one\ntwo"},
-    {"StreamsInterleavedInReadOrder",
+    {"ReadsKeepTheirOrder",
      {"read 2000 bytes\n", "error, invalid option \"-o\"\n", "usage: exobasic\n"},
      "read 2000 bytes\nerror, invalid option \"-o\"\nusage: exobasic"},
     {"ManySmallReadsKeepOnlyTheEnd", linesReadOneByOne(500),
@@ -96,5 +99,87 @@ TEST_P(OutputTailTable, ShowsTheEndOfTheOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputTailTable, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+constexpr OutputStream kOut = OutputStream::standardOutput;
+constexpr OutputStream kErr = OutputStream::standardError;
+
+struct ReasonCase {
+    const char* name;
+    std::vector<std::pair<OutputStream, std::string>> reads;  // in the order they were read
+    std::string shown;
+};
+
+void PrintTo(const ReasonCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// A usage text of 30 lines, as the tools print it on standard output, one read per line.
+std::vector<std::pair<OutputStream, std::string>> usageRead() {
+    std::vector<std::pair<OutputStream, std::string>> reads;
+    for (const std::string& line : linesReadOneByOne(30)) {
+        reads.emplace_back(kOut, "usage " + line);
+    }
+    return reads;
+}
+
+template <typename... Parts>
+std::vector<std::pair<OutputStream, std::string>> joined(Parts... parts) {
+    std::vector<std::pair<OutputStream, std::string>> reads;
+    (reads.insert(reads.end(), parts.begin(), parts.end()), ...);
+    return reads;
+}
+
+const std::vector<std::pair<OutputStream, std::string>> kReason{
+    {kErr, "error: the -r, -l or -s options can't be combined.\n"}};
+
+const ReasonCase kReasonCases[] = {
+    {"NothingWritten", {}, ""},
+    {"ReasonBeforeTheUsage", joined(kReason, usageRead()),
+     "error: the -r, -l or -s options can't be combined."},
+    {"ReasonAfterTheUsage", joined(usageRead(), kReason),
+     "error: the -r, -l or -s options can't be combined."},
+    {"OnlyStandardOutput",
+     {{kOut, "read 2000 bytes\n"}, {kOut, "wrote 1776 bytes\n"}},
+     "read 2000 bytes\nwrote 1776 bytes"},
+    {"OnlyLineEndsOnStandardErrorShowNothing",
+     {{kOut, "usage: exobasic\n"}, {kErr, "\n\r\n"}},
+     "usage: exobasic"},
+    {"StandardErrorKeepsItsOwnTail",
+     joined(usageRead(), std::vector{std::pair{kErr, numberedLines(13)}}),
+     "...\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\nline 10\nline "
+     "11\nline 12\nline 13"},
+};
+
+class ToolOutputReason : public testing::TestWithParam<ReasonCase> {};
+
+TEST_P(ToolOutputReason, ShowsStandardErrorFirst) {
+    ToolOutput output;
+    for (const auto& [stream, bytes] : GetParam().reads) {
+        output.arrived(stream, bytes);
+    }
+    EXPECT_EQ(output.shown(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ToolOutputReason, testing::ValuesIn(kReasonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// What waits to be passed on is bounded: what arrives beyond the bound is dropped, the rest
+// leaves in order, and the tail for the report keeps everything.
+TEST(ToolOutputWaiting, KeepsWhatFitsInOrderAndDropsTheRest) {
+    constexpr std::size_t kBound = ToolOutput::kWaitingBytes;
+    ToolOutput output;
+    output.arrived(kOut, std::string(kBound - 10, 'a'));
+    output.arrived(kOut, std::string(30, 'b'));
+    EXPECT_EQ(output.waiting(kOut), std::string(kBound - 10, 'a') + std::string(10, 'b'));
+    output.passedOn(kOut, kBound - 5);
+    output.arrived(kOut, "cd\n");
+    EXPECT_EQ(output.waiting(kOut), "bbbbbcd\n");
+    EXPECT_EQ(output.waiting(kErr), "");
+    EXPECT_EQ(output.shown(), "...\n" + std::string(1967, 'a') + std::string(30, 'b') + "cd");
+}
 
 }  // namespace

@@ -17,10 +17,8 @@ namespace {
 struct Edition {
     const char* name;
     const char* path;
-    // What the platform makes of an exit status the interpreter reports, and of one that
-    // never started.
+    // What the platform makes of an exit status the interpreter reports.
     RunStatus (*exited)(int status);
-    RunStatus (*notStarted)();
 };
 
 // Names the edition in test output instead of dumping its bytes.
@@ -58,11 +56,9 @@ bool statusNamed(const std::string& sentence, int& status) {
 
 const Edition kEditions[] = {
     {"linux", CORVINTA_LINUX_EDITION,
-     [](int status) { return runStatusFromWait(status << 8); },  // an exit, as waitpid reports it
-     [] { return runStatusFromWait(-1); }},
+     [](int status) { return runStatusFromWait(status << 8); }},  // an exit, as waitpid reports it
     {"windows", CORVINTA_WINDOWS_EDITION,
-     [](int status) { return runStatusFromExitCode(static_cast<std::uint32_t>(status)); },
-     interpreterNotStarted},
+     [](int status) { return runStatusFromExitCode(static_cast<std::uint32_t>(status)); }},
 };
 
 class FailureExamples : public testing::TestWithParam<Edition> {};
@@ -82,7 +78,7 @@ TEST_P(FailureExamples, TheInterpreterThatDidNotStartReadsAsTheBuildShowsIt) {
     const std::string text = flowingText(GetParam().path);
     const auto examples = sentences(text, std::regex("The command interpreter could not[^.]*\\."));
     ASSERT_EQ(examples.size(), 1u) << GetParam().path;
-    EXPECT_EQ(examples.front(), describeRunFailure(GetParam().notStarted()));
+    EXPECT_EQ(examples.front(), describeRunFailure(RunStatus::notStarted()));
 }
 
 TEST_P(FailureExamples, TheResultInNumbersReadsAsTheBuildShowsIt) {

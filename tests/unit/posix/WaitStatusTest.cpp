@@ -1,12 +1,14 @@
-// What system() reports on a POSIX system, read into a run's outcome and told to the user.
+// What waitpid() reports for the interpreter, read into a run's outcome and told to the user.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "RunFlow.h"
 #include "RunOutcomes.h"
 #include "ScriptedServices.h"
 #include "WaitStatus.h"
+
+extern char** environ;
 
 namespace {
 
@@ -31,7 +33,6 @@ void PrintTo(const WaitCase& row, std::ostream* out) {
 }
 
 const WaitCase kCases[] = {
-    {"InterpreterNotStarted", -1, {false, 0, 0}},
     {"ExitZero", 0, {true, 0, 0}},
     {"Exit3", exitedWith(3), {true, 3, 0}},
     {"Exit255IsNoSignal", exitedWith(255), {true, 255, 0}},
@@ -58,12 +59,24 @@ TEST_P(WaitStatusOutcome, ReadsTheStatusAndTellsTheUser) {
 INSTANTIATE_TEST_SUITE_P(Table, WaitStatusOutcome, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The status waitpid() reports for `/bin/sh -c LINE`, as the program reads it.
+int waitStatusOf(const char* line) {
+    const char* argv[] = {"sh", "-c", line, nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ)) {
+        return -1;
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
 // The table's statuses are the ones real processes give.
-TEST(WaitStatusEncoding, MatchesWhatSystemReports) {
-    EXPECT_EQ(std::system("exit 3"), exitedWith(3));
-    EXPECT_EQ(std::system("exit 255"), exitedWith(255));
-    EXPECT_EQ(std::system("kill -KILL $$"), killedBy(9));
-    EXPECT_EQ(std::system("kill -SEGV $$"), killedBy(11));
+TEST(WaitStatusEncoding, MatchesWhatRealProcessesGive) {
+    EXPECT_EQ(waitStatusOf("exit 3"), exitedWith(3));
+    EXPECT_EQ(waitStatusOf("exit 255"), exitedWith(255));
+    EXPECT_EQ(waitStatusOf("kill -KILL $$"), killedBy(9));
+    EXPECT_EQ(waitStatusOf("kill -SEGV $$"), killedBy(11));
 }
 
 }  // namespace

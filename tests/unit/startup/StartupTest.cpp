@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ScriptedServices.h"
+#include "ServicesForTests.h"
 #include "Unit1.h"
 #include "VclEntry.h"
 

@@ -1,0 +1,256 @@
+// The interpreter on POSIX: /bin/sh in a process group of its own, reading the null device and
+// writing to two pipes, watched in FLTK's loop on the one thread.
+#include "InterpreterProcess.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <errno.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "RunSignals.h"
+#include "SpawnInterpreter.h"
+#include "WaitStatus.h"
+
+namespace {
+
+// How long the loop may sleep: with a descriptor for the interpreter's end the pipes and the end
+// wake it; without one it looks for the end this often.
+constexpr double kLongestWaitSeconds = 1.0;
+constexpr double kPollSeconds = 0.02;
+// How long a tool asked to end (SIGTERM) has before it is killed (SIGKILL), and how often to
+// look whether it has gone.
+constexpr int kGraceMilliseconds = 2000;
+constexpr int kLookMilliseconds = 20;
+
+// A descriptor that becomes readable when the process ends (Linux 5.3 on); -1 without one.
+int openProcessDescriptor([[maybe_unused]] pid_t pid) {
+#ifdef SYS_pidfd_open
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+    return -1;
+#endif
+}
+
+// Only our end does not block: the tool writes to its end as it always does.
+bool openPipe(int& readEnd, int& writeEnd) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return false;
+    }
+    readEnd = ends[0];
+    writeEnd = ends[1];
+    return fcntl(readEnd, F_SETFL, O_NONBLOCK) == 0;
+}
+
+// The display connection is ours as well; the interpreter must not inherit it.
+void keepDisplayToOurselves() {
+    if (fl_display) {
+        fcntl(ConnectionNumber(fl_display), F_SETFD, FD_CLOEXEC);
+    }
+}
+
+void closeDescriptor(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+// The loop only needs waking: what arrived is read by the run's rule once the wait returns.
+void wake(int, void*) {}
+
+}  // namespace
+
+struct InterpreterProcess::System {
+    RunSignals signals;
+    std::array<int, 2> pipes{-1, -1};  // our ends: standard output, standard error
+    pid_t pid = -1;                    // the interpreter, and the process group it leads
+    int pidfd = -1;
+    bool ended = false;
+    int waitStatus = 0;
+    // The tool that runs now, for an end of the program that does not come back here: a lost
+    // display ends the program through exit().
+    static System* running;
+
+    // Collects the status; an interpreter already collected elsewhere counts as ended.
+    void reap(int options) {
+        pid_t got;
+        while ((got = waitpid(pid, &waitStatus, options)) < 0 && errno == EINTR) {
+        }
+        ended = got != 0;
+    }
+
+    void endTree();
+
+    // A signal that ends the program ends the tool first, in whichever loop it arrives.
+    static void onSignal(int, void* data) {
+        System& s = *static_cast<System*>(data);
+        if (const int signal = s.signals.caught()) {
+            s.endTree();
+            s.signals.endBy(signal);
+        }
+    }
+
+    static void endAtExit() {
+        if (running && !running->ended) {
+            running->endTree();
+        }
+    }
+};
+
+InterpreterProcess::System* InterpreterProcess::System::running = nullptr;
+
+InterpreterProcess::InterpreterProcess() : system_(std::make_unique<System>()) {
+    [[maybe_unused]] static const int endsAtExit = std::atexit(System::endAtExit);
+}
+
+InterpreterProcess::~InterpreterProcess() {
+    System& s = *system_;
+    if (System::running == &s) {
+        System::running = nullptr;
+        Fl::remove_fd(s.signals.wakeDescriptor());
+    }
+    for (int& fd : s.pipes) {
+        closeDescriptor(fd);
+    }
+    closeDescriptor(s.pidfd);
+}
+
+// The tool's standard input is the null device: it never waits for input nobody can give.
+bool InterpreterProcess::start(const std::string& commandLine) {
+    System& s = *system_;
+    std::array<int, 3> childs{open("/dev/null", O_RDONLY | O_CLOEXEC), -1, -1};
+    if (childs[0] >= 0 && openPipe(s.pipes[0], childs[1]) && openPipe(s.pipes[1], childs[2])) {
+        keepDisplayToOurselves();
+        s.pid = spawnInterpreter(commandLine, childs, s.signals.childDefaults());
+    }
+    for (int& fd : childs) {
+        closeDescriptor(fd);
+    }
+    if (s.pid <= 0) {
+        return false;
+    }
+    s.pidfd = openProcessDescriptor(s.pid);
+    System::running = &s;
+    if (s.signals.wakeDescriptor() >= 0) {
+        Fl::add_fd(s.signals.wakeDescriptor(), FL_READ, System::onSignal, &s);
+    }
+    return true;
+}
+
+// Fl::wait with a time, unlike Fl::wait(), waits and watches the descriptors even when no
+// window is shown.
+void InterpreterProcess::waitPumpingEvents() {
+    System& s = *system_;
+    for (int fd : s.pipes) {
+        if (fd >= 0) {
+            Fl::add_fd(fd, FL_READ, wake);
+        }
+    }
+    if (s.pidfd >= 0) {
+        Fl::add_fd(s.pidfd, FL_READ, wake);
+    }
+    Fl::wait(s.pidfd >= 0 ? kLongestWaitSeconds : kPollSeconds);
+    for (int fd : s.pipes) {
+        if (fd >= 0) {
+            Fl::remove_fd(fd);
+        }
+    }
+    if (s.pidfd >= 0) {
+        Fl::remove_fd(s.pidfd);
+    }
+}
+
+std::size_t InterpreterProcess::readArrived(OutputStream stream, char* buffer, std::size_t size) {
+    int& fd = system_->pipes[stream == OutputStream::standardOutput ? 0 : 1];
+    if (fd < 0) {
+        return 0;
+    }
+    ssize_t got;
+    while ((got = read(fd, buffer, size)) < 0 && errno == EINTR) {
+    }
+    if (got > 0) {
+        return static_cast<std::size_t>(got);
+    }
+    if (got == 0 || errno != EAGAIN) {
+        closeDescriptor(fd);  // the writing ends are all closed: nothing more can come
+    }
+    return 0;
+}
+
+bool InterpreterProcess::ended() {
+    if (!system_->ended) {
+        system_->reap(WNOHANG);
+    }
+    return system_->ended;
+}
+
+RunStatus InterpreterProcess::exitStatus() const {
+    return runStatusFromWait(system_->waitStatus);
+}
+
+void InterpreterProcess::endTree() {
+    system_->endTree();
+}
+
+// SIGTERM to the whole group (SIGCONT too, for a member stopped meanwhile), SIGKILL to what is
+// left of it after the grace time. Once the interpreter is collected and no member of its group
+// is left, the tool has gone.
+void InterpreterProcess::System::endTree() {
+    if (pid <= 0) {
+        return;
+    }
+    kill(-pid, SIGTERM);
+    kill(-pid, SIGCONT);
+    const timespec look{0, kLookMilliseconds * 1000L * 1000L};
+    for (int waited = 0; waited < kGraceMilliseconds; waited += kLookMilliseconds) {
+        if (!ended) {
+            reap(WNOHANG);
+        }
+        if (ended && kill(-pid, 0) != 0) {
+            return;
+        }
+        nanosleep(&look, nullptr);
+    }
+    kill(-pid, SIGKILL);
+    if (!ended) {
+        reap(0);
+    }
+}
+
+// Writes only when poll() finds room, at most PIPE_BUF bytes at a time: into a pipe, a FIFO or a
+// socket that reports room such a write never waits, and a terminal reports none while it is
+// paused. The descriptor stays as we inherited it: it is shared with the shell that started us.
+std::size_t passOnWithoutWaiting(OutputStream stream, std::string_view bytes) {
+    const int fd = stream == OutputStream::standardOutput ? STDOUT_FILENO : STDERR_FILENO;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        pollfd room{fd, POLLOUT, 0};
+        if (poll(&room, 1, 0) != 1) {
+            return done;  // no room now: the rest waits
+        }
+        if (room.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            return bytes.size();  // nobody takes it any more
+        }
+        const std::size_t piece = std::min<std::size_t>(bytes.size() - done, PIPE_BUF);
+        const ssize_t written = write(fd, bytes.data() + done, piece);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return bytes.size();  // a write that fails drops the rest
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return done;
+}
