@@ -6,6 +6,10 @@ const char* const kRenameMessage =
 const char* const kCruncherLauncher = "exo.bat";
 const char* const kBasicLauncher = "exob.bat";
 
+const char* cruncher2ToolName(Interpreter interpreter) {
+    return interpreter == Interpreter::windowsCmd ? "exomizer.exe" : "exomizer";
+}
+
 namespace {
 
 constexpr std::string_view kOwnName = "corvinta";

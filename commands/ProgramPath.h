@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Interpreter.h"
+
 // The path up to and including its last separator; empty when it has none.
 std::string directoryOf(const std::string& path, std::string_view separators);
 // The file name without directory and without its extension.
@@ -14,3 +16,6 @@ bool hasOwnName(const std::string& programPath, std::string_view separators);
 extern const char* const kRenameMessage;
 extern const char* const kCruncherLauncher;  // "exo.bat"
 extern const char* const kBasicLauncher;     // "exob.bat"
+// The file name of the 2.x page's tool where this interpreter runs commands: "exomizer", or
+// "exomizer.exe" on Windows.
+const char* cruncher2ToolName(Interpreter interpreter);

@@ -1,8 +1,11 @@
 // The main window's event handlers: each reads its controls and hands plain values on.
 #include "Unit1.h"
 
+#include <utility>
+
 #include "BasicCommand.h"
 #include "BuildStamp.h"
+#include "Cruncher2Command.h"
 #include "CruncherCommand.h"
 #include "Documentation.h"
 #include "InputList.h"
@@ -16,12 +19,27 @@ namespace {
 const char* const kDocumentationMissing =
     "The documentation corvinta.txt was found neither in the current folder nor beside the "
     "program.";
+
+// The 2.x page's tool: the one standing beside the program, quoted as the launchers' paths are;
+// else its bare name, which the interpreter looks for on PATH.
+std::string cruncher2ToolPath(Services& services, const std::string& folder) {
+    const std::string name = cruncher2ToolName(services.interpreter());
+    const std::string beside = folder + name;
+    return services.fileExists(beside) ? services.quoteForInterpreter(beside) : name;
 }
+
+// A drop-down list's chosen item as an index into the items it was made from (the first when
+// none is chosen, which the lists never allow).
+std::size_t chosenItem(const TComboBox& list) {
+    return list.ItemIndex() < 0 ? 0 : static_cast<std::size_t>(list.ItemIndex());
+}
+}  // namespace
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
     OpenDialog1 = new TOpenDialog(this, "OpenDialog1");
     BindLayout();
     bindFileDrops();
+    greyOptionsOfOtherModes();
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -30,6 +48,7 @@ void TForm1::FormCreate(TObject*) {
     const std::string folder = directoryOf(programPath, services.pathSeparators());
     Edit1->SetText(services.quoteForInterpreter(folder + kCruncherLauncher));
     Edit8->SetText(services.quoteForInterpreter(folder + kBasicLauncher));
+    Edit11->SetText(cruncher2ToolPath(services, folder));
     if (!hasOwnName(programPath, services.pathSeparators())) {
         Application->MessageBox(kRenameMessage, programPath, MB_OK);
         services.endProcess(0);
@@ -74,6 +93,65 @@ void TForm1::basic_exomizeClick(TObject*) {
     runOrRefuse(services, buildBasicCommand(fields, services.interpreter()), kBasicToolRules);
 }
 
+Cruncher2Mode TForm1::chosenMode() const {
+    if (mem->Checked()) {
+        return Cruncher2Mode::mem;
+    }
+    if (level->Checked()) {
+        return Cruncher2Mode::level;
+    }
+    return raw->Checked() ? Cruncher2Mode::raw : Cruncher2Mode::sfx;
+}
+
+void TForm1::greyOptionsOfOtherModes() {
+    using Option = Cruncher2ModeOption;
+    const Cruncher2Mode mode = chosenMode();
+    const std::pair<Option, std::vector<TControl*>> options[] = {
+        {Option::start, {Label15, Edit14}},  {Option::target, {Label16, target}},
+        {Option::effect, {Label17, effect}}, {Option::load, {load2, Edit15}},
+        {Option::forward, {forward}},        {Option::backwards, {backwards}},
+        {Option::reverse, {reverse}},        {Option::decrunch, {decrunch}},
+    };
+    for (const auto& [option, controls] : options) {
+        for (TControl* control : controls) {
+            control->SetEnabled(belongsToMode(option, mode));
+        }
+    }
+}
+
+void TForm1::ModeClick(TObject*) {
+    greyOptionsOfOtherModes();
+}
+
+void TForm1::Button4Click(TObject*) {
+    Cruncher2Fields fields;
+    fields.toolPath = Edit11->Text();
+    fields.inputList = Edit12->Text();
+    fields.output = Edit13->Text();
+    fields.mode = chosenMode();
+    fields.start = Edit14->Text();
+    fields.target = chosenItem(*target);
+    fields.effect = chosenItem(*effect);
+    fields.load = load2->Checked();
+    fields.loadValue = Edit15->Text();
+    fields.forward = forward->Checked();
+    fields.backwards = backwards->Checked();
+    fields.reverse = reverse->Checked();
+    fields.decrunch = decrunch->Checked();
+    fields.compat = compat->Checked();
+    fields.speed = speed->Checked();
+    fields.maxOffset = maxoffset->Checked();
+    fields.maxOffsetValue = Edit17->Text();
+    fields.maxLength = maxlength->Checked();
+    fields.maxLengthValue = Edit18->Text();
+    fields.passes = passes2->Checked();
+    fields.passesValue = Edit19->Text();
+    fields.otherOptions = Edit16->Text();
+    Services& services = platformServices();
+    runOrRefuse(services, buildCruncher2Command(fields, services.interpreter()),
+                cruncher2ToolRules(fields.mode));
+}
+
 void TForm1::helpbtnClick(TObject*) {
     Services& services = platformServices();
     const std::string documentation = findDocumentation(services);
@@ -85,29 +163,29 @@ void TForm1::helpbtnClick(TObject*) {
 }
 
 // The dialog runs outside the guard: what it throws goes to the application's report.
-void TForm1::chooseFileInto(TEdit* target, NameEffect effect, const char* errorMessage) {
+void TForm1::chooseFileInto(TEdit* field, NameEffect how, const char* errorMessage) {
     if (!OpenDialog1->Execute()) {
         return;
     }
     try {
-        putNamesInto(target, effect, {OpenDialog1->FileName()});
+        putNamesInto(field, how, {OpenDialog1->FileName()});
     } catch (...) {
         Application->MessageBox(errorMessage, "File Error", MB_OKCANCEL);
     }
 }
 
 // Names from outside are quoted for the interpreter; a path field takes the first name.
-void TForm1::putNamesInto(TEdit* target, NameEffect effect, const std::vector<std::string>& names) {
+void TForm1::putNamesInto(TEdit* field, NameEffect how, const std::vector<std::string>& names) {
     const Services& services = platformServices();
-    if (effect == NameEffect::Replace) {
-        target->SetText(services.quoteForInterpreter(names.front()));
+    if (how == NameEffect::Replace) {
+        field->SetText(services.quoteForInterpreter(names.front()));
         return;
     }
-    std::string list = target->Text();
+    std::string list = field->Text();
     for (const std::string& name : names) {
         list = appendToInputList(list, services.quoteForInterpreter(name));
     }
-    target->SetText(list);
+    field->SetText(list);
 }
 
 void TForm1::br_exoClick(TObject*) {
@@ -122,6 +200,18 @@ void TForm1::br_addfClick(TObject*) {
     chooseFileInto(Edit2, NameEffect::Append, "error adding file.");
 }
 
+void TForm1::br_exo2Click(TObject*) {
+    chooseFileInto(Edit11, NameEffect::Replace, "error selecting exomizer executable file.");
+}
+
+void TForm1::br_out2Click(TObject*) {
+    chooseFileInto(Edit13, NameEffect::Replace, "error selecting file.");
+}
+
+void TForm1::br_addf2Click(TObject*) {
+    chooseFileInto(Edit12, NameEffect::Append, "error adding file.");
+}
+
 void TForm1::eb_bro(TObject*) {
     chooseFileInto(Edit8, NameEffect::Replace, "error selecting exobasic executable file.");
 }
@@ -132,12 +222,12 @@ void TForm1::Button3Click(TObject*) {
 
 // Files dropped on a path field replace its text; on an input list they join it, as "add" does.
 void TForm1::bindFileDrops() {
-    for (TEdit* path : {Edit1, Edit3, Edit8}) {
+    for (TEdit* path : {Edit1, Edit3, Edit8, Edit11, Edit13}) {
         path->AcceptFiles([this, path](const std::vector<std::string>& names) {
             putNamesInto(path, NameEffect::Replace, names);
         });
     }
-    for (TEdit* list : {Edit2, Edit10}) {
+    for (TEdit* list : {Edit2, Edit10, Edit12}) {
         list->AcceptFiles([this, list](const std::vector<std::string>& names) {
             putNamesInto(list, NameEffect::Append, names);
         });

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Cruncher2Command.h"
 #include "Vcl.h"
 
 class TForm1 : public TForm {
@@ -24,9 +25,20 @@ class TForm1 : public TForm {
     TCheckBox *sys = nullptr, *l = nullptr, *noeffect = nullptr, *r = nullptr, *c16 = nullptr,
               *m = nullptr, *p = nullptr;
     TButton *Button1 = nullptr, *br_exo = nullptr, *br_out = nullptr, *br_addf = nullptr;
-    // The placeholder page.
+    // The 2.x page: the cruncher generations 2.x and 3.x, by mode.
     TTabSheet* TabSheet2 = nullptr;
-    TLabel* Label4 = nullptr;
+    TLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+           *Label17 = nullptr, *Label18 = nullptr;
+    TGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr;
+    TEdit *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
+          *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr,
+          *Edit19 = nullptr;
+    TRadioButton *sfx = nullptr, *mem = nullptr, *level = nullptr, *raw = nullptr;
+    TComboBox *target = nullptr, *effect = nullptr;
+    TCheckBox *load2 = nullptr, *forward = nullptr, *backwards = nullptr, *reverse = nullptr,
+              *decrunch = nullptr, *compat = nullptr, *speed = nullptr, *maxoffset = nullptr,
+              *maxlength = nullptr, *passes2 = nullptr;
+    TButton *br_exo2 = nullptr, *br_addf2 = nullptr, *br_out2 = nullptr, *Button4 = nullptr;
     // The BASIC page.
     TTabSheet* TabSheet3 = nullptr;
     TLabel *Label5 = nullptr, *Label7 = nullptr;
@@ -48,13 +60,21 @@ class TForm1 : public TForm {
     void Button3Click(TObject* Sender);
     void basic_exomizeClick(TObject* Sender);
     void helpbtnClick(TObject* Sender);
+    void br_exo2Click(TObject* Sender);
+    void br_addf2Click(TObject* Sender);
+    void br_out2Click(TObject* Sender);
+    void ModeClick(TObject* Sender);
+    void Button4Click(TObject* Sender);
 
   private:
     void bindFileDrops();
     // What a name from outside does to a field: replace its text, or join its input list.
     enum class NameEffect { Replace, Append };
-    void chooseFileInto(TEdit* target, NameEffect effect, const char* errorMessage);
-    void putNamesInto(TEdit* target, NameEffect effect, const std::vector<std::string>& names);
+    void chooseFileInto(TEdit* field, NameEffect how, const char* errorMessage);
+    void putNamesInto(TEdit* field, NameEffect how, const std::vector<std::string>& names);
+    Cruncher2Mode chosenMode() const;
+    // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
+    void greyOptionsOfOtherModes();
 };
 
 extern TForm1* Form1;

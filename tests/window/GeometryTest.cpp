@@ -5,6 +5,7 @@
 #include "Unit1Layout.h"
 // clang-format off
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 // clang-format on
@@ -17,6 +18,7 @@
 
 #include "ClippedCheckButton.h"
 #include "Native.h"
+#include "Scale.h"
 
 namespace {
 // The one caption that the Windows build cuts at 96 dpi; every other one is shown whole.
@@ -57,6 +59,21 @@ Ink inkOf(const TControl& control) {
     return ink;
 }
 
+// Whether every item of a drop-down list fits the room the list leaves its text: the field less
+// its frame, the arrow button (a scroll bar's 17 pixels at 96 dpi, scaled) and a margin of 3 a
+// side; the item that does not fit, if any.
+std::string itemCutIn(const TComboBox& list) {
+    const auto* menu = static_cast<const Fl_Menu_*>(widgetOf(list));
+    const int room = menu->w() - 2 * Fl::box_dx(FL_DOWN_BOX) - scaled(17) - 2 * 3;
+    fl_font(menu->textfont(), menu->textsize());
+    for (const std::string& item : list.Items()) {
+        if (fl_width(item.c_str()) > room) {
+            return item;
+        }
+    }
+    return "";
+}
+
 bool overlap(const Ink& a, const Ink& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -70,7 +87,8 @@ bool intended(const std::string& a, const std::string& b) {
 
 bool isLeaf(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::Edit ||
-           kind == ControlKind::CheckBox || kind == ControlKind::Button;
+           kind == ControlKind::CheckBox || kind == ControlKind::Button ||
+           kind == ControlKind::RadioButton || kind == ControlKind::ComboBox;
 }
 
 // The page a control stands on, or nullptr for a control of the window itself.
@@ -111,6 +129,8 @@ TEST_F(GeometryTest, CaptionsAreWholeWhereTheWindowsBuildShowsThemWhole) {
         } else if (control->Kind() == ControlKind::Button) {
             EXPECT_LE(captionWidth(*control), widget->w() - Fl::box_dw(widget->box()))
                 << control->Name();
+        } else if (const auto* list = dynamic_cast<const TComboBox*>(control)) {
+            EXPECT_EQ(itemCutIn(*list), "") << control->Name();
         }
     }
 }

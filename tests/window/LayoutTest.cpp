@@ -17,10 +17,11 @@ const TextCase kFieldTexts[] = {
 };
 
 const TextCase kCaptions[] = {
-    {"TabSheet1", "1.1.4-5"}, {"TabSheet2", "2.x"},          {"TabSheet3", "Exobasic 1.0b2"},
-    {"TabSheet4", "about"},   {"Label4", "will come later"}, {"Label10", "CORVINTA"},
-    {"Button1", "Exomize"},   {"basic_exomize", "RUN"},      {"helpbtn", "INFO"},
-    {"br_out", "select out"}, {"b_t", "(-t) Trampoline "},   {"GroupBox2", "Options"},
+    {"TabSheet1", "1.1.4-5"}, {"TabSheet2", "2.x"},        {"TabSheet3", "Exobasic 1.0b2"},
+    {"TabSheet4", "about"},   {"GroupBox3", "Mode"},       {"Label10", "CORVINTA"},
+    {"Button1", "Exomize"},   {"basic_exomize", "RUN"},    {"helpbtn", "INFO"},
+    {"br_out", "select out"}, {"b_t", "(-t) Trampoline "}, {"GroupBox2", "Options"},
+    {"Button4", "Exomize"},   {"br_addf2", "add input"},   {"sfx", "sfx"},
 };
 
 std::vector<std::string> names(const std::vector<TControl*>& controls, TControl* page) {
@@ -58,7 +59,7 @@ TEST_F(LayoutTest, CaptionsAreExactlyAsDesigned) {
     EXPECT_EQ(form->Caption(), "CorVinta");
 }
 
-TEST_F(LayoutTest, OnlyTheTwoOptionsWithAdviceShowHints) {
+TEST_F(LayoutTest, OnlyTheOptionsWithAdviceShowHints) {
     create();
     std::vector<std::string> withHints;
     for (TControl* control : form->TabStops()) {
@@ -66,7 +67,8 @@ TEST_F(LayoutTest, OnlyTheTwoOptionsWithAdviceShowHints) {
             withHints.push_back(control->Name());
         }
     }
-    EXPECT_EQ(withHints, (std::vector<std::string>{"sys", "r"}));
+    EXPECT_EQ(withHints,
+              (std::vector<std::string>{"sys", "r", "Edit14", "target", "effect", "Edit16"}));
     EXPECT_EQ(form->sys->Hint(),
               "forrmat: decimal , hex (0xabcd)  or sys for taking existing basic line with sys "
               "as addy");
@@ -107,6 +109,13 @@ TEST_F(LayoutTest, TabOrderFollowsTheTabOrderNumbers) {
               (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "sys", "Edit4", "Button1",
                                         "br_exo", "noeffect", "br_out", "br_addf", "l", "r", "c16",
                                         "m", "p", "Edit5", "Edit6", "Edit7"}));
+    EXPECT_EQ(names(form->TabStops(), form->TabSheet2),
+              (std::vector<std::string>{"Edit11",  "br_exo2", "Edit12",    "br_addf2",  "Edit13",
+                                        "br_out2", "sfx",     "mem",       "level",     "raw",
+                                        "Edit14",  "forward", "target",    "backwards", "effect",
+                                        "reverse", "load2",   "Edit15",    "decrunch",  "maxoffset",
+                                        "Edit17",  "compat",  "maxlength", "Edit18",    "speed",
+                                        "passes2", "Edit19",  "Edit16",    "Button4"}));
     EXPECT_EQ(
         names(form->TabStops(), form->TabSheet3),
         (std::vector<std::string>{"Edit8", "Button2", "Button3", "Edit10", "b_n", "b_p", "b_nn",

@@ -62,8 +62,8 @@ TEST_F(TabKeyTest, ShiftTabGoesBackFromTheFirstFieldToTheTabs) {
               (std::vector<std::string>{"PageControl1", "helpbtn"}));
 }
 
-TEST_F(TabKeyTest, ThePlaceholderPageHasNoStops) {
+TEST_F(TabKeyTest, The2xPageWrapsAroundThroughTheTabs) {
     create();
-    EXPECT_EQ(walk(form->TabSheet2, form->helpbtn, 2),
-              (std::vector<std::string>{"PageControl1", "helpbtn"}));
+    EXPECT_EQ(walk(form->TabSheet2, form->Button4, 3),
+              (std::vector<std::string>{"helpbtn", "PageControl1", "Edit11"}));
 }

@@ -21,10 +21,11 @@ class FileDropTest : public FormFixture {
 };
 
 TEST_F(FileDropTest, OnlyThePathFieldsAndInputListsAcceptFiles) {
-    const std::vector<TEdit*> accepting = {form->Edit1, form->Edit2, form->Edit3, form->Edit8,
-                                           form->Edit10};
-    const std::vector<TEdit*> refusing = {form->Edit4, form->Edit5, form->Edit6, form->Edit7,
-                                          form->Edit9};
+    const std::vector<TEdit*> accepting = {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit8,
+                                           form->Edit10, form->Edit11, form->Edit12, form->Edit13};
+    const std::vector<TEdit*> refusing = {form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
+                                          form->Edit9,  form->Edit14, form->Edit15, form->Edit16,
+                                          form->Edit17, form->Edit18, form->Edit19};
     for (TEdit* edit : accepting) {
         EXPECT_TRUE(acceptsFiles(edit)) << edit->Name();
     }
