@@ -5,9 +5,11 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Choice.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Tabs.H>
 
 #include <iterator>
@@ -56,6 +58,20 @@ Fl_Widget* make(const PlainRow& row, int x, int y, int w, int h) {
         }
         case PlainKind::Button:
             return new Fl_Button(x, y, w, h, row.caption);
+        case PlainKind::RadioButton: {
+            auto* radio = new Fl_Round_Button(x, y, w, h, row.caption);
+            radio->type(FL_RADIO_BUTTON);
+            radio->value(row.checked);
+            return radio;
+        }
+        case PlainKind::Choice: {
+            auto* choice = new Fl_Choice(x, y, w, h);
+            for (int item = 0; item < row.itemCount; ++item) {
+                choice->add(row.items[item]);
+            }
+            choice->value(row.itemIndex);
+            return choice;
+        }
         case PlainKind::Box:
             break;
     }

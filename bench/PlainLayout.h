@@ -2,7 +2,7 @@
 // PlainLayoutWriter fills it from the window's layout table at build time.
 #pragma once
 
-enum class PlainKind { Tabs, Page, Frame, Box, Input, CheckButton, Button };
+enum class PlainKind { Tabs, Page, Frame, Box, Input, CheckButton, Button, RadioButton, Choice };
 
 constexpr int kPlainOnWindow = -1;
 
@@ -15,6 +15,9 @@ struct PlainRow {
     const char* tooltip;  // nullptr: none
     int fontHeight;       // 0: FLTK's default size
     bool bold;
+    const char* const* items = nullptr;  // a choice's items, written for Fl_Menu_::add
+    int itemCount = 0;
+    int itemIndex = -1;  // the item chosen at the start; -1: none
 };
 
 struct PlainForm {

@@ -29,9 +29,24 @@ const char* plainKind(ControlKind kind) {
             return "PlainKind::CheckButton";
         case ControlKind::Button:
             return "PlainKind::Button";
-        default:
-            return "PlainKind::Box";  // a kind this writer has not learnt yet shows as its caption
+        case ControlKind::RadioButton:
+            return "PlainKind::RadioButton";
+        case ControlKind::ComboBox:
+            return "PlainKind::Choice";
     }
+    return "PlainKind::Box";  // a kind this writer has not learnt yet shows as its caption
+}
+
+// An item as Fl_Menu_::add shows it as given: its special characters escaped.
+std::string menuItem(std::string_view item) {
+    std::string escaped;
+    for (const char c : item) {
+        if (c == '/' || c == '&' || c == '_' || c == '\\') {
+            escaped += '\\';
+        }
+        escaped += c;
+    }
+    return escaped;
 }
 
 // A C string literal of the text; nullptr for none.
@@ -56,21 +71,43 @@ std::string literal(const char* text) {
     return out + '"';
 }
 
-void writeRow(std::ostream& out, const ControlRow& row, int parent) {
+// The name of the array that holds the items of the row at this index.
+std::string itemsName(int index) {
+    return "kPlainItems" + std::to_string(index);
+}
+
+void writeItems(std::ostream& out, const ControlRow& row, int index) {
+    out << "constexpr const char* " << itemsName(index) << "[] = {";
+    for (const char* item : row.items) {
+        out << literal(menuItem(item).c_str()) << ", ";
+    }
+    out << "};\n";
+}
+
+void writeRow(std::ostream& out, const ControlRow& row, int index, int parent) {
     out << "    {" << plainKind(row.kind) << ", " << parent << ", " << row.place.left << ", "
         << row.place.top << ", " << row.place.width << ", " << row.place.height << ", "
         << literal(row.caption) << ", " << (row.checked ? "true" : "false") << ", "
         << literal(row.hint) << ", " << row.font.height << ", "
-        << (row.font.bold ? "true" : "false") << "},\n";
+        << (row.font.bold ? "true" : "false");
+    if (!row.items.empty()) {
+        out << ", " << itemsName(index) << ", " << row.items.size() << ", " << row.itemIndex;
+    }
+    out << "},\n";
 }
 
 void writeLayout(std::ostream& out, const FormSpec& form) {
     std::map<std::string, int> index;
-    out << "// Written at build time by PlainLayoutWriter from the main window's layout table.\n"
-           "constexpr PlainRow kPlainRows[] = {\n";
+    out << "// Written at build time by PlainLayoutWriter from the main window's layout table.\n";
+    for (std::size_t row = 0; row < form.controls.size(); ++row) {
+        if (!form.controls[row].items.empty()) {
+            writeItems(out, form.controls[row], static_cast<int>(row));
+        }
+    }
+    out << "constexpr PlainRow kPlainRows[] = {\n";
     for (const ControlRow& row : form.controls) {
         const int parent = row.parent ? index.at(row.parent) : kPlainOnWindow;
-        writeRow(out, row, parent);
+        writeRow(out, row, static_cast<int>(index.size()), parent);
         index.emplace(row.name, static_cast<int>(index.size()));
     }
     out << "};\nconstexpr PlainForm kPlainForm{" << literal(form.caption) << ", "
