@@ -1,7 +1,7 @@
 #!/bin/sh
 # The Windows program under wine in the display of DISPLAY, driven by xdotool as a user would:
 # it opens on the About page; the cruncher and BASIC journeys run a recording batch file placed
-# beside the program; a failing tool gives the error box with the tool's own words; no console
+# beside the program, the 2.x page a recording exomizer.exe that its default tool path finds; a failing tool gives the error box with the tool's own words; no console
 # window shows during a run or on INFO; the window lives through a long run; a close during a run
 # asks whether to stop the tool, and Yes ends the tool's whole job; Return presses only a focused
 # button; a copy named Corvinta.exe refuses to start. Screenshots of every page land in
@@ -414,10 +414,66 @@ the_result_in_numbers() {
     answer_box ok
 }
 
-placeholder_page() {
+# The program in a folder of its own, beside a stand-in exomizer.exe that records its words in
+# exomizer.args there (the cruncher page's batch file would find it too).
+start_beside_a_stand_in_exomizer() {
+    tool_folder=$work/app2
+    mkdir -p "$tool_folder"
+    cp "$corvinta" "$tool_folder/corvinta.exe"
+    cp "$stub_tool" "$tool_folder/exomizer.exe"
+    tool_folder_dos=$(windows_path "$tool_folder")
+    export STUB_RECORD="$tool_folder_dos\\exomizer.args"
+    start "$tool_folder" corvinta.exe
+    unset STUB_RECORD
+    main=$(main_window)
+}
+
+# The 2.x page with a stand-in exomizer.exe beside the program, which the default tool path
+# finds: the page as it opens, Tab from top to bottom past the greyed options, a target and an
+# effect chosen with the keys, a mode and its option; the stand-in receives the preview's words.
+cruncher2_journey() {
     select_page 1
-    [ -n "$(control_with_text "$main" Static "will come later")" ] || fail "placeholder text"
-    screenshot "$MAIN_CAPTION" placeholder
+    expect_equal "tool path" "$(field "$(control_named Edit11)" 11)" "$tool_folder_dos\\exomizer.exe"
+    expect_equal "sfx chosen" "$(checked sfx)" checked
+    expect_equal "raw not chosen" "$(checked raw)" unchecked
+    expect_equal "target" "$(field "$(control_named target)" 10)" index=0
+    expect_equal "load2 greyed" "$(field "$(control_named load2)" 9)" 0
+    screenshot "$MAIN_CAPTION" cruncher2
+    click_line "$(control_named Edit11)"
+    expected="br_exo2 Edit12 br_addf2 Edit13 br_out2 sfx Edit14 target effect maxoffset Edit17
+compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
+    for name in $expected; do
+        xdotool key Tab
+        focused=$(probe focus "$main")
+        expect_equal "focus after Tab, at $name" "$(field "$focused" 3) $(field "$focused" 4)" \
+            "$(control_place "$name")"
+    done
+    type_into Edit12 game.prg
+    type_into Edit13 out.prg
+    click_line "$(control_named Edit14)"
+    xdotool key Tab Down Tab Down
+    expect_equal "target after Down" "$(field "$(control_named target)" 10)" index=1
+    expect_equal "effect after Down" "$(field "$(control_named effect)" 11)" none
+    click_line "$(control_named Button4)"
+    expect_equal "preview" "$(box_text x)" \
+        "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -o out.prg -- game.prg"
+    answer_box x
+    expect_equal "notice" "$(box_text ok)" finished
+    answer_box ok
+    expect_equal "what the tool received" "$(tr '\0' '|' <"$tool_folder/exomizer.args")" \
+        "sfx|sys|-t16|-n|-o|out.prg|--|game.prg|"
+    click_line "$(control_named raw)"
+    expect_equal "raw chosen" "$(checked raw)" checked
+    expect_equal "start greyed" "$(field "$(control_named Edit14)" 9)" 0
+    click_line "$(control_named reverse)"
+    screenshot "$MAIN_CAPTION" cruncher2-raw
+    click_line "$(control_named Button4)"
+    expect_equal "preview in raw" "$(box_text x)" \
+        "$tool_folder_dos\\exomizer.exe raw -r -o out.prg -- game.prg"
+    answer_box x
+    answer_box ok
+    expect_equal "what the tool received in raw" "$(tr '\0' '|' <"$tool_folder/exomizer.args")" \
+        "raw|-r|-o|out.prg|--|game.prg|"
 }
 
 basic_journey() {
@@ -563,8 +619,10 @@ a_new_output_name_is_chosen
 hints_show_on_sys_and_r_only
 option_values_reach_the_tool_as_typed
 the_result_in_numbers
-placeholder_page
 basic_journey
+closing_ends_with_status_0
+start_beside_a_stand_in_exomizer
+cruncher2_journey
 closing_ends_with_status_0
 closing_during_a_run_waits_for_the_report
 closing_during_a_run_can_stop_the_tool

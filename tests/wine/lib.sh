@@ -65,7 +65,8 @@ win32_class() {
     Edit) echo Edit ;;
     Label) echo Static ;;
     PageControl) echo SysTabControl32 ;;
-    *) echo Button ;; # check boxes and group boxes are buttons too
+    ComboBox) echo ComboBox ;;
+    *) echo Button ;; # check boxes, radio buttons and group boxes are buttons too
     esac
 }
 

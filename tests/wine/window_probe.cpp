@@ -65,12 +65,21 @@ HWND parseHandle(const char* text) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoull(text, nullptr, 0)));
 }
 
-// The state that a test checks besides the text: a check box's tick, a tab control's tab.
+bool isTickable(HWND hwnd) {
+    const auto style = GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    return style == BS_AUTOCHECKBOX || style == BS_CHECKBOX || style == BS_AUTORADIOBUTTON ||
+           style == BS_RADIOBUTTON;
+}
+
+// The state that a test checks besides the text: a check box's tick, a radio button's choice,
+// a drop-down list's chosen item, a tab control's tab.
 std::string stateOf(HWND hwnd) {
     const std::string kind = classOf(hwnd);
-    const auto style = GetWindowLongA(hwnd, GWL_STYLE) & BS_TYPEMASK;
-    if (kind == "Button" && (style == BS_AUTOCHECKBOX || style == BS_CHECKBOX)) {
+    if (kind == "Button" && isTickable(hwnd)) {
         return SendMessageA(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "unchecked";
+    }
+    if (kind == "ComboBox") {
+        return "index=" + std::to_string(SendMessageA(hwnd, CB_GETCURSEL, 0, 0));
     }
     if (kind == WC_TABCONTROLA) {
         return "selected=" + std::to_string(SendMessageA(hwnd, TCM_GETCURSEL, 0, 0));
