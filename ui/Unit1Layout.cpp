@@ -29,7 +29,8 @@ constexpr const char* kStartHint =
 constexpr const char* kTargetHint =
     "the machine that runs the program (-t); the ones marked 3.x need exomizer 3.x";
 constexpr const char* kEffectHint =
-    "what the screen shows while the program decrunches; border flash is the tool's own";
+    "what the screen shows while the program decrunches; border flash is what the tool does "
+    "unless told otherwise";
 constexpr const char* kOtherOptionsHint =
     "passed as typed before -o, e.g. -P<format>, -T<traits> or -D<symbol>=<value>";
 
@@ -645,6 +646,8 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
 }
 }  // namespace
 
+// Made on first use, not before the program starts: the lists' items come from the command's
+// tables, which another library's start-up fills.
 const FormSpec& unit1Layout() {
     static const std::vector<const char*> targets = captionsOf(kCruncher2Targets);
     static const std::vector<const char*> effects = captionsOf(kCruncher2Effects);
