@@ -1,5 +1,6 @@
 // The batch files that ship with the Windows program: they start the tool with the arguments
-// unchanged, return its exit status, and say so plainly when the tool is missing.
+// unchanged, return its exit status, and say so plainly when the tool is missing or, for the
+// cruncher, of a generation that reads other options.
 #include <gtest/gtest.h>
 
 #include "PlatformServices.h"
@@ -31,6 +32,7 @@ class BatchFiles : public testing::Test {
         setEnvironment("PATH", originalPath);
         setEnvironment("STUB_RECORD", "");
         setEnvironment("STUB_STATUS", "");
+        setEnvironment("STUB_ERROR", "");
     }
 
     RunStatus run(const std::string& launcher, const std::string& arguments) {
@@ -108,6 +110,34 @@ TEST_F(BatchFiles, PreferTheToolBesideThem) {
     scratch.copyFromTests("stub_tool.exe", "corvinta\\exomizer.exe");
     EXPECT_EQ(run("exo.bat", "-ssys -oout.prg game.prg").exitStatus, 0);
     EXPECT_EQ(recorded(), (std::vector<std::string>{"-ssys", "-oout.prg", "game.prg"}));
+}
+
+// Started without arguments, each cruncher generation prints its usage (here on standard error,
+// as the stand-in writes it): a 2.x or 3.x one is refused with one line, a 1.1.x one runs.
+TEST_F(BatchFiles, ExoRunsNothingWithALaterCrunchersUsage) {
+    struct Row {
+        const char* usage;
+        bool refused;
+    };
+    const Row rows[] = {
+        {"usage: exomizer level|mem|sfx|raw|desfx [option]... infile[,<address>]...", true},
+        {"usage: exomizer [option]... infile[,<address>]...  -s <address> adds basic-line", false},
+    };
+    for (const auto& [usage, refused] : rows) {
+        setEnvironment("STUB_ERROR", usage);
+        const RunStatus status = run("exo.bat", "-ssys -oout.prg game.prg");
+        const std::string message = scratch.read("error.txt");
+        if (refused) {
+            EXPECT_EQ(status.exitStatus, 2);
+            EXPECT_EQ(message,
+                      "exo.bat: this exomizer.exe is of generation 2.x or later, which speaks "
+                      "other options than the 1.1.4-5 page; use the 2.x page.\r\n");
+            EXPECT_TRUE(recorded().empty());  // only the run that asked for the usage
+        } else {
+            EXPECT_EQ(status.exitStatus, 0) << message;
+            EXPECT_EQ(recorded(), (std::vector<std::string>{"-ssys", "-oout.prg", "game.prg"}));
+        }
+    }
 }
 
 }  // namespace

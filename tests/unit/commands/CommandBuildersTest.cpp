@@ -1,8 +1,13 @@
-// Both pages' command lines: order, spacing, texts as typed, option values quoted for each
+// The three pages' command lines: order, spacing, texts as typed, option values quoted for each
 // interpreter, and the required fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "BasicCommand.h"
+#include "Cruncher2Command.h"
 #include "CruncherCommand.h"
 #include "RunOutcomes.h"
 
@@ -207,6 +212,276 @@ TEST_P(BasicCommand, AssemblesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Table, BasicCommand, testing::ValuesIn(kBasicCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The 2.x page as it opens (sfx, start "sys", C64, border flash, no box ticked) with its
+// required fields filled, changed as the row says; the line is made for `interpreter`.
+Cruncher2Fields cruncher2Opening() {
+    return {.toolPath = "exomizer", .inputList = "game.prg", .output = "out.prg"};
+}
+
+Cruncher2Fields cruncher2With(void (*change)(Cruncher2Fields&)) {
+    return with(cruncher2Opening(), change);
+}
+
+// Every box of the page ticked, whichever mode it belongs to, in the given mode.
+Cruncher2Fields everyBoxIn(Cruncher2Mode mode) {
+    Cruncher2Fields fields = cruncher2Opening();
+    fields.mode = mode;
+    fields.load = fields.forward = fields.backwards = fields.reverse = fields.decrunch = true;
+    fields.compat = fields.speed = true;
+    fields.maxOffset = fields.maxLength = fields.passes = true;
+    return fields;
+}
+
+struct Cruncher2Case {
+    const char* name;
+    Cruncher2Fields fields;
+    CommandResult expected;
+    Interpreter interpreter = Interpreter::posixShell;
+};
+
+void PrintTo(const Cruncher2Case& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The fixed parts of the opening line around its input list: 36 bytes.
+constexpr const char* kCruncher2Frame = "exomizer sfx sys -t64 -o out.prg -- ";
+
+const Cruncher2Case kCruncher2Cases[] = {
+    // Each mode as it opens.
+    {"SfxOpening", cruncher2Opening(),
+     CommandResult::command("exomizer sfx sys -t64 -o out.prg -- game.prg")},
+    {"MemOpening", cruncher2With([](Cruncher2Fields& f) { f.mode = Cruncher2Mode::mem; }),
+     CommandResult::command("exomizer mem -o out.prg -- game.prg")},
+    {"LevelOpening", cruncher2With([](Cruncher2Fields& f) { f.mode = Cruncher2Mode::level; }),
+     CommandResult::command("exomizer level -o out.prg -- game.prg")},
+    {"RawOpening", cruncher2With([](Cruncher2Fields& f) { f.mode = Cruncher2Mode::raw; }),
+     CommandResult::command("exomizer raw -o out.prg -- game.prg")},
+    // Every box ticked: each mode takes its own options, in the fixed order, and no other's.
+    {"SfxEveryBox", everyBoxIn(Cruncher2Mode::sfx),
+     CommandResult::command(
+         "exomizer sfx sys -t64 -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
+    {"MemEveryBox", everyBoxIn(Cruncher2Mode::mem),
+     CommandResult::command(
+         "exomizer mem -l auto -f -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
+    {"LevelEveryBox", everyBoxIn(Cruncher2Mode::level),
+     CommandResult::command(
+         "exomizer level -f -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
+    {"RawEveryBox", everyBoxIn(Cruncher2Mode::raw),
+     CommandResult::command(
+         "exomizer raw -b -r -d -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
+    {"SfxChoicesAbsentInOtherModes", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::raw;
+         f.start = "basic";
+         f.target = 2;
+         f.effect = 1;
+     }),
+     CommandResult::command("exomizer raw -o out.prg -- game.prg")},
+    // Each option alone.
+    {"LoadAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::mem;
+         f.load = true;
+         f.loadValue = "0x0801";
+     }),
+     CommandResult::command("exomizer mem -l 0x0801 -o out.prg -- game.prg")},
+    {"ForwardAloneInLevel", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::level;
+         f.forward = true;
+     }),
+     CommandResult::command("exomizer level -f -o out.prg -- game.prg")},
+    {"BackwardsAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::raw;
+         f.backwards = true;
+     }),
+     CommandResult::command("exomizer raw -b -o out.prg -- game.prg")},
+    {"ReverseAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::raw;
+         f.reverse = true;
+     }),
+     CommandResult::command("exomizer raw -r -o out.prg -- game.prg")},
+    {"DecrunchAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::raw;
+         f.decrunch = true;
+     }),
+     CommandResult::command("exomizer raw -d -o out.prg -- game.prg")},
+    {"CompatAlone", cruncher2With([](Cruncher2Fields& f) { f.compat = true; }),
+     CommandResult::command("exomizer sfx sys -t64 -c -o out.prg -- game.prg")},
+    {"SpeedAlone", cruncher2With([](Cruncher2Fields& f) { f.speed = true; }),
+     CommandResult::command("exomizer sfx sys -t64 -C -o out.prg -- game.prg")},
+    {"MaxOffsetAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.maxOffset = true;
+         f.maxOffsetValue = "1024";
+     }),
+     CommandResult::command("exomizer sfx sys -t64 -m 1024 -o out.prg -- game.prg")},
+    {"MaxLengthAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.maxLength = true;
+         f.maxLengthValue = "256";
+     }),
+     CommandResult::command("exomizer sfx sys -t64 -M 256 -o out.prg -- game.prg")},
+    {"PassesAlone", cruncher2With([](Cruncher2Fields& f) {
+         f.passes = true;
+         f.passesValue = "5";
+     }),
+     CommandResult::command("exomizer sfx sys -t64 -p 5 -o out.prg -- game.prg")},
+    // An empty value is an empty word, never the next option taken for the value.
+    {"EmptyValueIsAnEmptyWord", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::mem;
+         f.load = f.forward = true;
+         f.loadValue.clear();
+     }),
+     CommandResult::command("exomizer mem -l '' -f -o out.prg -- game.prg")},
+    {"EmptyValueIsAnEmptyWordForCmdExe", cruncher2With([](Cruncher2Fields& f) {
+         f.passes = true;
+         f.passesValue.clear();
+     }),
+     CommandResult::command(R"(exomizer sfx sys -t64 -p "" -o out.prg -- game.prg)"),
+     Interpreter::windowsCmd},
+    // Each start form, passed as typed.
+    {"StartSystrim", cruncher2With([](Cruncher2Fields& f) { f.start = "systrim"; }),
+     CommandResult::command("exomizer sfx systrim -t64 -o out.prg -- game.prg")},
+    {"StartBasic", cruncher2With([](Cruncher2Fields& f) { f.start = "basic"; }),
+     CommandResult::command("exomizer sfx basic -t64 -o out.prg -- game.prg")},
+    {"StartBasicWithItsAddresses",
+     cruncher2With([](Cruncher2Fields& f) { f.start = "basic,0x0801,0x9000,0xa000"; }),
+     CommandResult::command("exomizer sfx basic,0x0801,0x9000,0xa000 -t64 -o out.prg -- game.prg")},
+    {"StartBin", cruncher2With([](Cruncher2Fields& f) { f.start = "bin"; }),
+     CommandResult::command("exomizer sfx bin -t64 -o out.prg -- game.prg")},
+    {"StartDecimalAddress", cruncher2With([](Cruncher2Fields& f) { f.start = "4109"; }),
+     CommandResult::command("exomizer sfx 4109 -t64 -o out.prg -- game.prg")},
+    {"StartHexAddress", cruncher2With([](Cruncher2Fields& f) { f.start = "0x100d"; }),
+     CommandResult::command("exomizer sfx 0x100d -t64 -o out.prg -- game.prg")},
+    {"StartDollarAddressForSh", cruncher2With([](Cruncher2Fields& f) { f.start = "$1001"; }),
+     CommandResult::command("exomizer sfx '$1001' -t64 -o out.prg -- game.prg")},
+    {"StartDollarAddressForCmdExe", cruncher2With([](Cruncher2Fields& f) { f.start = "$1001"; }),
+     CommandResult::command("exomizer sfx $1001 -t64 -o out.prg -- game.prg"),
+     Interpreter::windowsCmd},
+    {"EmptyStartIsAnEmptyWord", cruncher2With([](Cruncher2Fields& f) { f.start.clear(); }),
+     CommandResult::command("exomizer sfx '' -t64 -o out.prg -- game.prg")},
+    // Targets, always -t<number>, and effects.
+    {"TargetPlus4", cruncher2With([](Cruncher2Fields& f) { f.target = 2; }),
+     CommandResult::command("exomizer sfx sys -t4 -o out.prg -- game.prg")},
+    {"TargetVic20BothExpansions", cruncher2With([](Cruncher2Fields& f) { f.target = 6; }),
+     CommandResult::command("exomizer sfx sys -t55 -o out.prg -- game.prg")},
+    {"TargetOric", cruncher2With([](Cruncher2Fields& f) { f.target = 10; }),
+     CommandResult::command("exomizer sfx sys -t1 -o out.prg -- game.prg")},
+    {"TargetOf3xBbcMicro", cruncher2With([](Cruncher2Fields& f) { f.target = 13; }),
+     CommandResult::command("exomizer sfx sys -t48075 -o out.prg -- game.prg")},
+    {"TargetOutOfTheListIsC64", cruncher2With([](Cruncher2Fields& f) { f.target = 99; }),
+     CommandResult::command("exomizer sfx sys -t64 -o out.prg -- game.prg")},
+    {"EffectNone", cruncher2With([](Cruncher2Fields& f) { f.effect = 1; }),
+     CommandResult::command("exomizer sfx sys -t64 -n -o out.prg -- game.prg")},
+    {"EffectFast1", cruncher2With([](Cruncher2Fields& f) { f.effect = 2; }),
+     CommandResult::command("exomizer sfx sys -t64 -x1 -o out.prg -- game.prg")},
+    {"EffectFast3WithPlus4AndOptions", cruncher2With([](Cruncher2Fields& f) {
+         f.start = "systrim";
+         f.target = 2;
+         f.effect = 4;
+         f.compat = true;
+     }),
+     CommandResult::command("exomizer sfx systrim -t4 -x3 -c -o out.prg -- game.prg")},
+    // Inputs and output as typed; other options as typed before -o.
+    {"InputsWithAddresses", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::mem;
+         f.inputList = "game.prg,0x1001 data.bin,$c000";
+     }),
+     CommandResult::command("exomizer mem -o out.prg -- game.prg,0x1001 data.bin,$c000")},
+    {"ChosenNamesQuoted", cruncher2With([](Cruncher2Fields& f) {
+         f.toolPath = "'/opt/my tools/exomizer'";
+         f.inputList = "'my game.prg' 'b c.prg'";
+         f.output = "'my out.prg'";
+     }),
+     CommandResult::command(
+         "'/opt/my tools/exomizer' sfx sys -t64 -o 'my out.prg' -- 'my game.prg' 'b c.prg'")},
+    {"ChosenNamesQuotedForCmdExe", cruncher2With([](Cruncher2Fields& f) {
+         f.toolPath = R"("C:\My Tools\exomizer.exe")";
+         f.inputList = R"("C:\My Games\game.prg")";
+         f.output = R"("C:\My Games\out.prg")";
+     }),
+     CommandResult::command(R"("C:\My Tools\exomizer.exe" sfx sys -t64 -o "C:\My Games\out.prg" )"
+                            R"(-- "C:\My Games\game.prg")"),
+     Interpreter::windowsCmd},
+    {"InputNamedLikeAnOptionStaysAnInput",
+     cruncher2With([](Cruncher2Fields& f) { f.inputList = "-x.prg"; }),
+     CommandResult::command("exomizer sfx sys -t64 -o out.prg -- -x.prg")},
+    {"OtherOptionsBeforeTheOutput", cruncher2With([](Cruncher2Fields& f) {
+         f.passes = true;
+         f.otherOptions = "-P 39 -T 4 -Di_ram_enter=$37";
+     }),
+     CommandResult::command(
+         "exomizer sfx sys -t64 -p 100 -P 39 -T 4 -Di_ram_enter=$37 -o out.prg -- game.prg")},
+    {"OtherOptionsOfBlanksAddNothing",
+     cruncher2With([](Cruncher2Fields& f) { f.otherOptions = "  "; }),
+     CommandResult::command("exomizer sfx sys -t64 -o out.prg -- game.prg")},
+    // The limit and the required fields.
+    {"LineAtTheLimitRuns",
+     cruncher2With([](Cruncher2Fields& f) { f.inputList = std::string(987, 'a'); }),
+     CommandResult::command(kCruncher2Frame + std::string(987, 'a'))},
+    {"OneByteOverIsRefused",
+     cruncher2With([](Cruncher2Fields& f) { f.inputList = std::string(988, 'a'); }),
+     CommandResult::refusal("The command is 1024 bytes long; the limit is 1023. Nothing was run.",
+                            Refusal::tooLong)},
+    {"ToolPathEmpty", cruncher2With([](Cruncher2Fields& f) { f.toolPath.clear(); }),
+     kCruncherMissingField},
+    {"InputListEmpty", cruncher2With([](Cruncher2Fields& f) { f.inputList.clear(); }),
+     kCruncherMissingField},
+    {"OutputEmpty", cruncher2With([](Cruncher2Fields& f) { f.output.clear(); }),
+     kCruncherMissingField},
+    {"BlanksAreEmpty", cruncher2With([](Cruncher2Fields& f) { f.output = " \t "; }),
+     kCruncherMissingField},
+    {"MissingFieldBeforeLength", cruncher2With([](Cruncher2Fields& f) {
+         f.inputList = kOneSpace;
+         f.otherOptions = std::string(2000, 'x');
+     }),
+     kCruncherMissingField},
+    {"AllThreeEmpty", Cruncher2Fields{}, kCruncherMissingField},
+};
+
+class Cruncher2Command : public testing::TestWithParam<Cruncher2Case> {};
+
+TEST_P(Cruncher2Command, AssemblesOrRefuses) {
+    const Cruncher2Case& row = GetParam();
+    const CommandResult result = buildCruncher2Command(row.fields, row.interpreter);
+    EXPECT_EQ(result.text(), row.expected.text());
+    EXPECT_EQ(result.reason(), row.expected.reason());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Cruncher2Command, testing::ValuesIn(kCruncher2Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Which options each mode takes: greyed controls are exactly those this answers no for.
+TEST(Cruncher2Command, ModeOptionsBelongToTheirModes) {
+    using enum Cruncher2ModeOption;
+    const std::pair<Cruncher2Mode, std::vector<Cruncher2ModeOption>> owned[] = {
+        {Cruncher2Mode::sfx, {start, target, effect}},
+        {Cruncher2Mode::mem, {load, forward}},
+        {Cruncher2Mode::level, {forward}},
+        {Cruncher2Mode::raw, {backwards, reverse, decrunch}},
+    };
+    for (const auto& [mode, options] : owned) {
+        for (const Cruncher2ModeOption option :
+             {start, target, effect, load, forward, backwards, reverse, decrunch}) {
+            const bool expected = std::ranges::find(options, option) != options.end();
+            EXPECT_EQ(belongsToMode(option, mode), expected)
+                << modeWord(mode) << ", option " << static_cast<int>(option);
+        }
+    }
+}
+
+// The drop-down lists as the page shows them: C64 and border flash first, and every target
+// only 3.x knows says so in its caption.
+TEST(Cruncher2Command, TargetAndEffectLists) {
+    ASSERT_EQ(kCruncher2Targets.size(), 14u);
+    EXPECT_STREQ(kCruncher2Targets.front().number, "64");
+    for (const Cruncher2Target& target : kCruncher2Targets) {
+        EXPECT_EQ(std::string(target.caption).find("3.x") != std::string::npos, target.only3x)
+            << target.caption;
+        EXPECT_NE(std::string(target.caption).find(std::string("(") + target.number + ")"),
+                  std::string::npos)
+            << target.caption;
+    }
+    ASSERT_EQ(kCruncher2Effects.size(), 5u);
+    EXPECT_STREQ(kCruncher2Effects.front().flag, "");
+}
+
 // An option value as typed, and as each interpreter's line must hold it so that the tool
 // receives it as typed.
 struct ValueCase {
@@ -272,12 +547,52 @@ void expectEveryValueField(const std::string& typed, Interpreter interpreter,
               "exobasic.exe -n" + written + " prog.prg");
 }
 
+// Each value field of the 2.x page with its box and mode, ticked alone.
+struct Cruncher2ValueField {
+    Cruncher2Mode mode;
+    bool Cruncher2Fields::*box;
+    std::string Cruncher2Fields::*value;
+    const char* flag;
+};
+
+const Cruncher2ValueField kCruncher2ValueFields[] = {
+    {Cruncher2Mode::mem, &Cruncher2Fields::load, &Cruncher2Fields::loadValue, "-l"},  // Edit15
+    {Cruncher2Mode::raw, &Cruncher2Fields::maxOffset, &Cruncher2Fields::maxOffsetValue, "-m"},
+    {Cruncher2Mode::raw, &Cruncher2Fields::maxLength, &Cruncher2Fields::maxLengthValue, "-M"},
+    {Cruncher2Mode::raw, &Cruncher2Fields::passes, &Cruncher2Fields::passesValue, "-p"},
+};
+
+// The same on the 2.x page, where a value is a word of its own and an empty one is still a
+// word; the start (Edit14) is written the same way after the mode.
+void expectEveryCruncher2ValueField(const std::string& typed, Interpreter interpreter,
+                                    std::string written) {
+    if (typed.empty()) {
+        written = interpreter == Interpreter::posixShell ? "''" : "\"\"";
+    }
+    for (const Cruncher2ValueField& field : kCruncher2ValueFields) {
+        Cruncher2Fields fields = cruncher2Opening();
+        fields.mode = field.mode;
+        fields.*field.box = true;
+        fields.*field.value = typed;
+        EXPECT_EQ(buildCruncher2Command(fields, interpreter).text(),
+                  std::string("exomizer ") + modeWord(field.mode) + " " + field.flag + " " +
+                      written + " -o out.prg -- game.prg")
+            << "the field beside " << field.flag;
+    }
+    Cruncher2Fields fields = cruncher2Opening();
+    fields.start = typed;
+    EXPECT_EQ(buildCruncher2Command(fields, interpreter).text(),
+              "exomizer sfx " + written + " -t64 -o out.prg -- game.prg");
+}
+
 class OptionValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(OptionValue, ReachesTheToolAsTypedInEveryValueField) {
     const ValueCase& value = GetParam();
     expectEveryValueField(value.typed, Interpreter::posixShell, value.forPosixShell);
     expectEveryValueField(value.typed, Interpreter::windowsCmd, value.forWindowsCmd);
+    expectEveryCruncher2ValueField(value.typed, Interpreter::posixShell, value.forPosixShell);
+    expectEveryCruncher2ValueField(value.typed, Interpreter::windowsCmd, value.forWindowsCmd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OptionValue, testing::ValuesIn(kValueCases),

@@ -2,6 +2,7 @@
 // before the preview for every way a line can name one file twice.
 #include <gtest/gtest.h>
 
+#include "Cruncher2Command.h"
 #include "CruncherCommand.h"
 #include "CurrentFolder.h"
 #include "RunFlow.h"
@@ -127,6 +128,75 @@ TEST_F(FileFolder, OutputOverInputForCmdExe) {
     write("a b.prg", "x");
     const std::string line = named(R"(exo.bat -ssys -o"@/a b.prg" "@/a b.prg",0x801)");
     runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
+    EXPECT_EQ(services.log,
+              (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
+                                        named("@/a b.prg") + ". Nothing was run."}));
+}
+
+// The 2.x page's lines, read by the rules of their mode: every option of the mode ticked, and
+// an output that is an input refused; the mode word and the start are never taken for inputs.
+class Cruncher2OutputOverInput : public FileFolder,
+                                 public testing::WithParamInterface<Cruncher2Mode> {
+  protected:
+    // The page with every box of every mode ticked, the given start, output and inputs.
+    static Cruncher2Fields page(Cruncher2Mode mode, const char* start, const char* output) {
+        Cruncher2Fields fields{.toolPath = "exomizer",
+                               .inputList = "other.prg game.prg,0x1001",
+                               .output = output,
+                               .mode = mode,
+                               .start = start,
+                               .target = 2,
+                               .effect = 2};
+        fields.load = fields.forward = fields.backwards = fields.reverse = true;
+        fields.compat = fields.speed = fields.maxOffset = fields.maxLength = fields.passes = true;
+        fields.otherOptions = "-P 39 -T 4";
+        return fields;
+    }
+    static std::vector<std::string> logOf(const CommandResult& line, Cruncher2Mode mode) {
+        ScriptedServices services;
+        runOrRefuse(services, line, cruncher2ToolRules(mode));
+        return services.log;
+    }
+};
+
+TEST_P(Cruncher2OutputOverInput, IsRefusedByTheRulesOfTheMode) {
+    const Cruncher2Mode mode = GetParam();
+    const CommandResult line =
+        buildCruncher2Command(page(mode, "$1001", "game.prg"), Interpreter::posixShell);
+    EXPECT_EQ(logOf(line, mode),
+              (std::vector<std::string>{
+                  "box[Error/16]: The output file is also an input: game.prg. Nothing was run."}))
+        << line.text();
+}
+
+TEST_P(Cruncher2OutputOverInput, LeadingWordsAreNoInputs) {
+    const Cruncher2Mode mode = GetParam();
+    for (const char* output : {modeWord(mode), "bin"}) {
+        const CommandResult line =
+            buildCruncher2Command(page(mode, "bin", output), Interpreter::posixShell);
+        ScriptedServices services;
+        runOrRefuse(services, line, cruncher2ToolRules(mode));
+        EXPECT_EQ(services.entriesStartingWith("run:"),
+                  (std::vector<std::string>{"run: " + line.text()}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Cruncher2OutputOverInput,
+                         testing::Values(Cruncher2Mode::sfx, Cruncher2Mode::mem,
+                                         Cruncher2Mode::level, Cruncher2Mode::raw),
+                         [](const auto& info) { return std::string(modeWord(info.param)); });
+
+// The same for cmd.exe's reading, with a chosen name in double quotes.
+TEST_F(FileFolder, Cruncher2OutputOverInputForCmdExe) {
+    ScriptedServices services;
+    services.useWindowsConventions();
+    write("a b.prg", "x");
+    const CommandResult line = buildCruncher2Command({.toolPath = "exomizer.exe",
+                                                      .inputList = named(R"("@/a b.prg",0x1001)"),
+                                                      .output = named(R"("@/a b.prg")"),
+                                                      .start = "$1001"},
+                                                     Interpreter::windowsCmd);
+    runOrRefuse(services, line, cruncher2ToolRules(Cruncher2Mode::sfx));
     EXPECT_EQ(services.log,
               (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
                                         named("@/a b.prg") + ". Nothing was run."}));

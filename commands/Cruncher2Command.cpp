@@ -1,0 +1,154 @@
+// Assembles the 2.x/3.x cruncher's command line: the tool path, the mode, the options of that
+// mode in a fixed order, the other options as typed, the output and, after "--", the inputs as
+// typed. Each value is a word of its own, so that the tool never takes the next option for it.
+#include "Cruncher2Command.h"
+
+#include "CommandLimit.h"
+#include "CruncherCommand.h"
+#include "FlagAppender.h"
+#include "RequiredField.h"
+#include "ShellQuote.h"
+
+const std::vector<Cruncher2Target> kCruncher2Targets = {
+    {"C64 (64)", "64", false},
+    {"C16 (16)", "16", false},
+    {"Plus/4 (4)", "4", false},
+    {"VIC-20 (20)", "20", false},
+    {"VIC-20 +3 kB (23)", "23", false},
+    {"VIC-20 +32 kB (52)", "52", false},
+    {"VIC-20 +3 kB +32 kB (55)", "55", false},
+    {"C128 (128)", "128", false},
+    {"Apple II+/IIe (162)", "162", false},
+    {"Atari 400/800/XL/XE (168)", "168", false},
+    {"Oric (1)", "1", false},
+    {"C65 (65), 3.x", "65", true},
+    {"PET 4032 (4032), 3.x", "4032", true},
+    {"BBC Micro B (48075), 3.x", "48075", true},
+};
+
+const std::vector<Cruncher2Effect> kCruncher2Effects = {
+    {"border flash", ""},     {"none", "-n"},           {"fast effect 1", "-x1"},
+    {"fast effect 2", "-x2"}, {"fast effect 3", "-x3"},
+};
+
+const char* modeWord(Cruncher2Mode mode) {
+    switch (mode) {
+        case Cruncher2Mode::sfx:
+            return "sfx";
+        case Cruncher2Mode::mem:
+            return "mem";
+        case Cruncher2Mode::level:
+            return "level";
+        case Cruncher2Mode::raw:
+            return "raw";
+    }
+    return "sfx";
+}
+
+bool belongsToMode(Cruncher2ModeOption option, Cruncher2Mode mode) {
+    switch (option) {
+        case Cruncher2ModeOption::start:
+        case Cruncher2ModeOption::target:
+        case Cruncher2ModeOption::effect:
+            return mode == Cruncher2Mode::sfx;
+        case Cruncher2ModeOption::load:
+            return mode == Cruncher2Mode::mem;
+        case Cruncher2ModeOption::forward:
+            return mode == Cruncher2Mode::mem || mode == Cruncher2Mode::level;
+        case Cruncher2ModeOption::backwards:
+        case Cruncher2ModeOption::reverse:
+        case Cruncher2ModeOption::decrunch:
+            return mode == Cruncher2Mode::raw;
+    }
+    return false;
+}
+
+// The options that take a value, as the tool's usage lists them. In sfx "-f", "-s", "-x" and
+// "-X" take an assembler fragment (the page's -f, forward, belongs to mem and level only, where
+// it is a plain flag); "-t" takes its number, glued on the page's line.
+ToolRules cruncher2ToolRules(Cruncher2Mode mode) {
+    ToolRules rules{
+        .valueOptions = "emMpoTPN",
+        .leadingWords = 1,
+        .outputOption = 'o',
+        .defaultOutput = "a.out",
+        .inputsTakeAddress = true,
+    };
+    if (mode == Cruncher2Mode::sfx) {
+        rules.valueOptions = "emMpoTPNtxXsfDy";
+        rules.leadingWords = 2;  // the mode and the start
+    } else if (mode == Cruncher2Mode::mem) {
+        rules.valueOptions = "emMpoTPNl";
+    }
+    return rules;
+}
+
+namespace {
+
+bool anyRequiredFieldEmpty(const Cruncher2Fields& fields) {
+    return holdsNothing(fields.toolPath) || holdsNothing(fields.inputList) ||
+           holdsNothing(fields.output);
+}
+
+// A value as one word of the line: quoted only when the interpreter needs it, and an empty
+// value as an empty word, so that the tool judges the empty value itself instead of taking the
+// next option for it.
+std::string valueWord(const std::string& value, Interpreter interpreter) {
+    if (value.empty()) {
+        return interpreter == Interpreter::posixShell ? "''" : "\"\"";
+    }
+    return quoteOptionValue(value, interpreter);
+}
+
+template <typename T>
+const T& chosenOrFirst(const std::vector<T>& items, std::size_t index) {
+    return index < items.size() ? items[index] : items.front();
+}
+
+void appendSfxOptions(std::string& line, const Cruncher2Fields& fields, Interpreter interpreter) {
+    line += " " + valueWord(fields.start, interpreter);
+    line += " -t";
+    line += chosenOrFirst(kCruncher2Targets, fields.target).number;
+    const std::string flag = chosenOrFirst(kCruncher2Effects, fields.effect).flag;
+    appendIfTicked(line, !flag.empty(), " ", flag);
+}
+
+// The options of the fields' mode only: a box of another mode may stay ticked, unseen.
+void appendModeOptions(std::string& line, const Cruncher2Fields& fields, Interpreter interpreter) {
+    const auto ticked = [&fields](Cruncher2ModeOption option, bool box) {
+        return box && belongsToMode(option, fields.mode);
+    };
+    if (belongsToMode(Cruncher2ModeOption::start, fields.mode)) {
+        appendSfxOptions(line, fields, interpreter);
+    }
+    appendIfTicked(line, ticked(Cruncher2ModeOption::load, fields.load), " -l ",
+                   valueWord(fields.loadValue, interpreter));
+    appendIfTicked(line, ticked(Cruncher2ModeOption::forward, fields.forward), " -f");
+    appendIfTicked(line, ticked(Cruncher2ModeOption::backwards, fields.backwards), " -b");
+    appendIfTicked(line, ticked(Cruncher2ModeOption::reverse, fields.reverse), " -r");
+    appendIfTicked(line, ticked(Cruncher2ModeOption::decrunch, fields.decrunch), " -d");
+}
+
+void appendCommonOptions(std::string& line, const Cruncher2Fields& fields,
+                         Interpreter interpreter) {
+    appendIfTicked(line, fields.compat, " -c");
+    appendIfTicked(line, fields.speed, " -C");
+    appendIfTicked(line, fields.maxOffset, " -m ", valueWord(fields.maxOffsetValue, interpreter));
+    appendIfTicked(line, fields.maxLength, " -M ", valueWord(fields.maxLengthValue, interpreter));
+    appendIfTicked(line, fields.passes, " -p ", valueWord(fields.passesValue, interpreter));
+    appendIfTicked(line, !holdsNothing(fields.otherOptions), " ", fields.otherOptions);
+}
+
+}  // namespace
+
+CommandResult buildCruncher2Command(const Cruncher2Fields& fields, Interpreter interpreter) {
+    if (anyRequiredFieldEmpty(fields)) {
+        return CommandResult::refusal(kCruncherMissingFieldMessage, Refusal::missingField);
+    }
+    std::string line = fields.toolPath + " " + modeWord(fields.mode);
+    appendModeOptions(line, fields, interpreter);
+    appendCommonOptions(line, fields, interpreter);
+    line += " -o " + fields.output;
+    line += " -- " + fields.inputList;
+    return commandWithinLimit(std::move(line));
+}
