@@ -91,8 +91,8 @@ bool anyRequiredFieldEmpty(const Cruncher2Fields& fields) {
 }
 
 // A value as one word of the line: quoted only when the interpreter needs it, and an empty
-// value as an empty word, which the tool refuses in its own words instead of taking the next
-// option for the value.
+// value as an empty word, so that the tool judges the empty value itself instead of taking the
+// next option for it.
 std::string valueWord(const std::string& value, Interpreter interpreter) {
     if (value.empty()) {
         return interpreter == Interpreter::posixShell ? "''" : "\"\"";

@@ -190,6 +190,9 @@ TEST_F(KindsFormTest, TheMouseOpensTheListAndChoosesAnItem) {
 }
 
 TEST_F(KindsFormTest, ReturnAndEscapeInAnOpenListAreTheLists) {
+    // The pointer rests away from the list, as a person's who uses the keys: an open list
+    // follows the pointer over it, and a new server puts it in the middle, where the form is.
+    SetCursorPos(0, 0);
     form->target->SetFocus();
     HWND list = hwndOf(form->target);
     SendMessageA(list, CB_SHOWDROPDOWN, TRUE, 0);
