@@ -16,19 +16,20 @@ trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 build/bin/corvinta &
 program=$!
 # The picture is taken once the window stands and has drawn itself: two pictures in a row alike.
-shot="$PWD/build/corvinta-screenshot.png"
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^CorVinta$' | head -n 1) || {
-    echo "corvinta showed no window" >&2
+shot="$PWD/build/corvinta-screenshot.png" previous="$PWD/build/corvinta-screenshot-previous.png"
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^CorVinta$' | head -n 1)
+if [ -z "$window" ]; then
+    echo "corvinta showed no window in 30 s" >&2
     exit 1
-}
-import -window "$window" "$shot.previous"
+fi
+import -window "$window" "$previous"
 tries=0
 until import -window "$window" "$shot" &&
-    [ "$(compare -metric AE "$shot" "$shot.previous" null: 2>&1)" = 0 ]; do
+    [ "$(compare -metric AE "$shot" "$previous" null: 2>&1)" = 0 ]; do
     [ $tries -lt 100 ] || break
-    mv "$shot" "$shot.previous"
+    mv "$shot" "$previous"
     tries=$((tries + 1))
 done
-rm -f "$shot.previous"
+rm -f "$previous"
 kill "$program" 2>/dev/null || true
 echo "Screenshot of the window: $shot"
