@@ -22,9 +22,9 @@ PROGRAM_PID=""
 # Where FLTK starts a page's client area inside its page control: the tab row is above it.
 PAGE_LEFT=4
 PAGE_TOP=24
-# Where each tab of the page control sits (its middle), in window pixels at 96 dpi.
+# The captions of the tabs of the page control; the window says where each stands (tab_centre).
 # shellcheck disable=SC2034 # used by the journeys that source this file
-declare -r TAB_CRUNCHER=22 TAB_PLACEHOLDER=59 TAB_BASIC=116 TAB_ABOUT=180 TAB_ROW=10
+declare -r TAB_CRUNCHER=1.1.4-5 TAB_PLACEHOLDER=2.x TAB_BASIC="Exobasic 1.0b2" TAB_ABOUT=about
 
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&2
@@ -231,9 +231,38 @@ point_at() {
     xdotool mousemove --window "$MAIN" "${centre% *}" "${centre#* }"
 }
 
-# Clicks a tab and waits until its page is drawn.
-show_tab() {
-    click_at "$MAIN" "$1" "$TAB_ROW"
+# The lines "LEFT TOP WIDTH HEIGHT CAPTION" of the tabs, as the main window publishes them.
+tab_places() {
+    xprop -id "$MAIN" -notype _CORVINTA_TABS 2>/dev/null |
+        sed -e 's/^_CORVINTA_TABS = "//' -e 's/"$//' -e 's/\\n/\n/g'
+}
+
+# The middle of the tab CAPTION, "X Y" in the main window, if the window names it.
+tab_centre_now() { # CAPTION
+    local left top width height caption
+    while read -r left top width height caption; do
+        if [ "$caption" = "$1" ]; then
+            echo "$((left + width / 2)) $((top + height / 2))"
+            return 0
+        fi
+    done < <(tab_places)
+    return 1
+}
+
+# The middle of the tab CAPTION, once the window has published where its tabs stand.
+tab_centre() { # CAPTION
+    local caption=$1
+    # shellcheck disable=SC2016 # poll evaluates the condition itself
+    poll "$PATIENCE" 'tab_centre_now "$caption" >/dev/null' ||
+        fail "the window names no tab '$caption': $(tab_places | tr '\n' '|')"
+    tab_centre_now "$caption"
+}
+
+# Clicks the tab CAPTION and waits until its page is drawn.
+show_tab() { # CAPTION
+    local centre
+    centre=$(tab_centre "$1")
+    click_at "$MAIN" "${centre% *}" "${centre#* }"
     wait_still "$MAIN"
 }
 
