@@ -36,7 +36,7 @@ fail() {
 cleanup() {
     local status=$?
     # A journey that failed because its display went away says so, not only what it missed.
-    if [ "$status" -ne 0 ] && [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    if [ "$status" -ne 0 ] && [ -n "${XVFB_PID:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
         echo "FAIL [$E2E_NAME]: the X server of this test died" >&2
     fi
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null

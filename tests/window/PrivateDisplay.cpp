@@ -2,6 +2,7 @@
 // exit.
 #include "PrivateDisplay.h"
 
+#include <X11/Xlib.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -13,9 +14,18 @@ namespace {
 
 pid_t serverPid = 0;
 
+// True while the server takes connections: a server that died can linger as a process.
+bool serverAnswers() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display) {
+        XCloseDisplay(display);
+    }
+    return display != nullptr;
+}
+
 // Runs at every exit, also the one that FLTK takes when the connection to the server breaks.
 void stopServer() {
-    if (kill(serverPid, 0) != 0) {
+    if (!serverAnswers()) {
         std::fprintf(stderr, "the X server of this test died\n");
         std::fflush(stderr);
         _exit(1);

@@ -10,7 +10,7 @@ trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 echo "Xft.dpi: $dpi" | xrdb -merge
 status=0
 "$@" || status=$?
-if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+if ! xdpyinfo >/dev/null 2>&1; then
     echo "the X server of this test died" >&2
     exit 1
 fi

@@ -10,7 +10,7 @@ readonly POLL_TRIES=100 # 10 s
 fail() {
     printf "FAIL: %s\n" "$*" >&2
     # XVFB_PID: the server that scripts/test-windows.sh started for the wine tests.
-    if [ -n "${XVFB_PID:-}" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    if [ -n "${XVFB_PID:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
         echo "FAIL: the X server of this test died" >&2
     fi
     import -window root "$SHOTS/failure.png" 2>/dev/null || true
