@@ -1,11 +1,19 @@
 # The two commands of the README, and a few conveniences.
-.PHONY: run test deb windows build-types screenshot fuzz bench bench-runs format clean
+.PHONY: run test check deb windows build-types screenshot fuzz bench bench-runs format clean
 
 run:
 	scripts/run.sh
 
 test:
 	scripts/test.sh
+
+# The unit and window tests, in about a minute: build/ as make test configures it, built again
+# where the sources changed. Tests that need X start a server of their own.
+check:
+	grep -qs '^CORVINTA_TESTS:BOOL=ON' build/CMakeCache.txt || cmake -S . -B build -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON -DCORVINTA_WERROR=ON >/dev/null
+	cmake --build build -j2
+	env -u DISPLAY ctest --test-dir build -L '^(unit|window)$$' -j2 --output-on-failure
 
 # The Debian package build-deb/corvinta_<version>_<arch>.deb.
 deb:

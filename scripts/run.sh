@@ -15,8 +15,21 @@ eval "$(scripts/xvfb.sh)"
 trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
 build/bin/corvinta &
 program=$!
-sleep 2
-shot="$PWD/build/corvinta-screenshot.png"
-import -window root -crop 497x400+391+312 "$shot"
+# The picture is taken once the window stands and has drawn itself: two pictures in a row alike.
+shot="$PWD/build/corvinta-screenshot.png" previous="$PWD/build/corvinta-screenshot-previous.png"
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^CorVinta$' | head -n 1)
+if [ -z "$window" ]; then
+    echo "corvinta showed no window in 30 s" >&2
+    exit 1
+fi
+import -window "$window" "$previous"
+tries=0
+until import -window "$window" "$shot" &&
+    [ "$(compare -metric AE "$shot" "$previous" null: 2>&1)" = 0 ]; do
+    [ $tries -lt 100 ] || break
+    mv "$shot" "$previous"
+    tries=$((tries + 1))
+done
+rm -f "$previous"
 kill "$program" 2>/dev/null || true
 echo "Screenshot of the window: $shot"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the unit and window tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/ and runs them. The window tests use $DISPLAY, or a private Xvfb when it is unset.
+# build-asan/ and runs them. The window tests start an X server of their own.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -17,10 +17,8 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initial
 export LSAN_OPTIONS="suppressions=$PWD/tests/memcheck/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-if [ -z "${DISPLAY:-}" ]; then
-    eval "$(scripts/xvfb.sh)"
-    trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-fi
+CORVINTA_TEST_XVFB=$PWD/scripts/xvfb.sh
+export CORVINTA_TEST_XVFB
 echo "Unit tests under ASan and UBSan"
 build-asan/tests/bin/commands_tests --gtest_brief=1
 echo "Window tests under ASan and UBSan"

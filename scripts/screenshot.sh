@@ -8,9 +8,10 @@ cd "$(dirname "$0")/.."
 readonly HOME_DIR=/tmp/corvinta PICTURE=docs/screenshot.png
 build=${BUILD:-build}
 scripts/install-deps.sh test
-[ -f "$build/CMakeCache.txt" ] ||
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target corvinta
+# The journeys' steps find each control through the layout rows, which the test build writes.
+grep -qs '^CORVINTA_TESTS:BOOL=ON' "$build/CMakeCache.txt" ||
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON >/dev/null
+cmake --build "$build" --target corvinta layout_rows_file
 
 # The folder shows in the path fields, so it is a short fixed one; never someone else's.
 if [ -e "$HOME_DIR" ] && [ ! -f "$HOME_DIR/.screenshot" ]; then
@@ -19,6 +20,7 @@ if [ -e "$HOME_DIR" ] && [ ! -f "$HOME_DIR/.screenshot" ]; then
 fi
 rm -rf "$HOME_DIR"
 export CORVINTA_PROGRAM_DIR=$PWD/$build/bin SHOTS_DIR=$PWD/$build/screenshots
+export CORVINTA_LAYOUT_ROWS=$PWD/$build/tests/layout_rows.sh
 # shellcheck source=tests/e2e/lib.sh
 source tests/e2e/lib.sh
 install_program "$HOME_DIR"
@@ -26,10 +28,10 @@ touch "$HOME_DIR/.screenshot"
 
 start_program "$HOME_DIR/corvinta"
 show_tab "$TAB_CRUNCHER"
-type_into 100 64 "game.prg"
-type_into 100 88 "game-crunched.prg"
+type_into Edit2 "game.prg"
+type_into Edit3 "game-crunched.prg"
 xdotool mousemove 0 0
-sleep 0.3
+wait_still "$MAIN"
 shot window
 mkdir -p "$(dirname "$PICTURE")"
 cp "$SHOTS_DIR/screenshot-window.png" "$PICTURE"

@@ -33,9 +33,10 @@ for path in /usr/bin/corvinta /usr/lib/corvinta/corvinta /usr/lib/corvinta/exo.b
     [ -e "$path" ] || fail "$path was not installed"
 done
 
-# Started by name from PATH: it answers, and on a display it shows its window.
+# Started by name from PATH: it answers, and on a display of this check's own it shows its window.
 corvinta --version >/dev/null || fail "the installed corvinta --version failed"
-if [ -n "${DISPLAY:-}" ]; then
+if command -v Xvfb >/dev/null; then
+    eval "$("$(dirname "$0")/xvfb.sh")"
     corvinta 2>/dev/null &
     program=$!
     tries=0
@@ -46,6 +47,7 @@ if [ -n "${DISPLAY:-}" ]; then
     done
     kill "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
+    kill "$XVFB_PID" 2>/dev/null || true
 fi
 
 apt_get purge corvinta

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the Windows program and its tests with mingw-w64 and runs them under wine: the unit
 # tests and the backend's tests through ctest, then the program itself driven by xdotool.
-# Uses the X display of DISPLAY when there is one (scripts/test.sh passes its Xvfb on), else a
-# private Xvfb. The wine prefix lives in build-win32/wine and is made once.
+# They run on a private Xvfb that no other test uses: the wine tests share it one after the other,
+# as they share one wine server and the keyboard. The wine prefix lives in build-win32/wine and
+# is made once.
 set -eu
 cd "$(dirname "$0")/.."
 readonly BUILD=build-win32
@@ -20,12 +21,9 @@ cp build/tests/layout_rows.sh "$BUILD/layout_rows.sh"
 
 cleanup() {
     wineserver -k 2>/dev/null || true
-    [ -z "${own_xvfb:-}" ] || kill "$own_xvfb" 2>/dev/null || true
+    [ -z "${XVFB_PID:-}" ] || kill "$XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
-    eval "$(scripts/xvfb.sh)"
-    own_xvfb=$XVFB_PID
-fi
+eval "$(scripts/xvfb.sh)"
 eval "$(tests/wine/prefix.sh "$BUILD/wine")"
 ctest --test-dir "$BUILD" --output-on-failure -j2

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Builds corvinta and runs every test: unit, window and end-to-end, under a private Xvfb.
+# Builds corvinta and runs every test: unit, window and end-to-end, each on a private Xvfb.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -11,9 +11,9 @@ scripts/need-packages.sh dpkg-dev help2man lintian appstream desktop-file-utils 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=ON \
     -DCORVINTA_WERROR=ON >/dev/null
 cmake --build build
-eval "$(scripts/xvfb.sh)"
-trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-ctest --test-dir build --output-on-failure -j2
+# Every test that needs X starts a server of its own; none may fall back on a display of the
+# desktop or of another test.
+env -u DISPLAY ctest --test-dir build --output-on-failure -j2
 # A Release build as packagers make it, with warnings not treated as errors (the other build
 # types: make build-types).
 scripts/build-types.sh Release
@@ -21,7 +21,7 @@ scripts/build-types.sh Release
 scripts/test-deb.sh
 # A short bounded run of each fuzzer in its own clang build.
 scripts/fuzz.sh
-# The unit and window tests again, built with ASan and UBSan, on the same Xvfb.
+# The unit and window tests again, built with ASan and UBSan.
 scripts/sanitize.sh
-# The Windows program, cross-built, and its tests under wine on the same Xvfb.
+# The Windows program, cross-built, and its tests under wine on an Xvfb of their own.
 scripts/test-windows.sh

@@ -2,11 +2,11 @@
 // services, preview, try once, and report it in an error box.
 #include "FormFixture.h"
 #include "RunFlow.h"
+#include "RunOutcomes.h"
 
 namespace {
 
 const RunStatus kInterpreterMissing = RunStatus::notStarted();
-const std::string kNotStartedBox = "box[Error/16]: The command interpreter could not be started.";
 
 class MissingInterpreter : public FormFixture {
   protected:
@@ -21,7 +21,7 @@ class MissingInterpreter : public FormFixture {
         EXPECT_EQ(services.entriesStartingWith("preview"),
                   std::vector<std::string>{"preview[x]: " + line});
         EXPECT_EQ(services.entriesStartingWith("run"), std::vector<std::string>{"run: " + line});
-        EXPECT_EQ(services.log.back(), kNotStartedBox) << services.logText();
+        EXPECT_EQ(services.log.back(), outcomeBox(kInterpreterMissing)) << services.logText();
     }
 };
 

@@ -21,7 +21,6 @@ type_composed_letters() {
     type_into Edit3 "out.prg"
     type_into Edit2 ""
     xdotool key "$@"
-    sleep 0.1
     click_control Button1
     answer_box x "$EXO -ssys -oout.prg $expected"
     answer_box ok "finished"

@@ -19,9 +19,7 @@ box_bytes() {
 # Replaces the text of the field NAME with TEXT through the clipboard, as a person pastes.
 paste_into() {
     click_control "$1"
-    printf '%s' "$2" | xclip -selection clipboard 2>/dev/null
-    xdotool key --clearmodifiers ctrl+a ctrl+v
-    sleep 0.2
+    paste_over "$2"
 }
 
 start_program "$WORK/app/corvinta"

@@ -27,9 +27,7 @@ type_keys() {
 # Replaces the option value with TEXT through the clipboard.
 paste_text() {
     click_control Edit4
-    printf '%s' "$1" | xclip -selection clipboard 2>/dev/null
-    xdotool key --clearmodifiers ctrl+a ctrl+v
-    sleep 0.2
+    paste_over "$1"
 }
 
 # Runs the cruncher and checks that it ran exactly once more, with these arguments, and y never.

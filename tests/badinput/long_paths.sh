@@ -32,9 +32,7 @@ open_dialog() {
 # Replaces the dialog's name field with TEXT through the clipboard, as a person pastes.
 paste_name() {
     click_at "$DIALOG" "$NAME_FIELD_X" "$NAME_FIELD_Y"
-    printf '%s' "$1" | xclip -selection clipboard 2>/dev/null
-    xdotool key --clearmodifiers ctrl+a ctrl+v
-    sleep 0.3
+    paste_over "$1"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "corvinta ended when ${#1} bytes were pasted"
 }
 
@@ -66,8 +64,9 @@ refusal="The path of this folder is ${#inner} bytes long; the file dialog can op
 
 open_dialog
 paste_name "$outer"
+picture "$DIALOG" outer-named
 xdotool key Return
-sleep 0.3
+wait_redrawn "$DIALOG" outer-named
 xdotool mousemove --window "$DIALOG" "$SECOND_ROW_X" "$SECOND_ROW_Y" click --repeat 2 --delay 80 1
 box=$(wait_window '^Error$') || fail "no refusal for a double-clicked folder that is too long"
 shot long-folder-box "$box"

@@ -28,9 +28,9 @@ shot long-preview "$preview"
 
 # Ctrl+C on the preview: its caption, text and button between lines of dashes.
 xdotool mousemove --window "$preview" 4 4 click 1 key ctrl+c
-sleep 0.2
 expected=$(printf '%s\nx\n%s\n%s\n%s\nOK   \n%s' "$RULE" "$RULE" "$line" "$RULE" "$RULE")
-[ "$(xclip -o -selection clipboard)" = "$expected" ] ||
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll "$PATIENCE" '[ "$(xclip -o -selection clipboard)" = "$expected" ]' ||
     fail "the clipboard holds: $(xclip -o -selection clipboard | head -c 300)"
 answer_box x "$line"
 answer_box ok "finished"
@@ -42,10 +42,10 @@ click_control Button1
 answer_box x "$EXO -ssys -oout.prg game.prg"
 id=$(wait_window '^Error$') || fail "no error box"
 xdotool mousemove --window "$id" 4 4 click 1 key ctrl+c
-sleep 0.2
 expected=$(printf '%s\nError\n%s\n%s\n\n%s\n%s\nOK   \n%s' "$RULE" "$RULE" \
     "The command failed with exit status 255." "error: cant find sys address." "$RULE" "$RULE")
-[ "$(xclip -o -selection clipboard)" = "$expected" ] ||
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll "$PATIENCE" '[ "$(xclip -o -selection clipboard)" = "$expected" ]' ||
     fail "the clipboard holds: $(xclip -o -selection clipboard)"
 answer_box Error 'The command failed with exit status 255.\n\nerror: cant find sys address.'
 close_program

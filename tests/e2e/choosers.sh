@@ -19,9 +19,7 @@ choose() {
     local id
     id=$(wait_window '^Open$') || fail "the file dialog did not open"
     click_at "$id" 300 322
-    printf '%s' "$1" | xclip -selection clipboard 2>/dev/null
-    xdotool key --clearmodifiers ctrl+a ctrl+v
-    sleep 0.1
+    paste_over "$1"
     xdotool key Return
     poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
 }

@@ -47,8 +47,7 @@ answer_question() {
     local id
     id=$(wait_window '^Corvinta$') || fail "no question after the close request"
     [ "$(box_text "$id")" = "$QUESTION" ] || fail "the question says '$(box_text "$id")'"
-    xdotool mousemove --window "$id" 4 4 click 1
-    sleep 0.1
+    id=$(focus_box "$id" Corvinta)
     [ "$1" = y ] || shot question "$id"
     xdotool key "$1"
     poll 100 "! xwininfo -id $id >/dev/null 2>&1" || fail "the question did not go on '$1'"

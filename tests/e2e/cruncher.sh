@@ -54,8 +54,8 @@ poll 100 '[ "$(count_windows "^x$")" -eq 2 ]' || fail "the window took no click 
 answer_box x "$line"  # the inner run's preview, on top
 wait_window '^ok$' >/dev/null || fail "no notice after the inner run"
 click_control Button1
-sleep 0.5
-[ "$(count_windows '^x$')" -eq 1 ] || fail "a click behind the modal notice started a run"
+# shellcheck disable=SC2016 # stays_false evaluates the condition itself
+stays_false 500 '[ "$(count_windows "^x$")" -ne 1 ]' || fail "a click behind the modal notice started a run"
 answer_box ok "finished"
 answer_box x "$line"  # the outer run goes on
 answer_box ok "finished"

@@ -62,7 +62,7 @@ choose_with_the_mouse() { # NAME INDEX COUNT
 }
 
 start_program "$WORK/app/corvinta"
-show_tab "$TAB_PLACEHOLDER"
+show_tab "$TAB_CRUNCHER2"
 shot opened
 
 # An empty output field: the cruncher page's "Error" box, and nothing runs.

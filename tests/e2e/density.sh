@@ -23,10 +23,10 @@ size_at() {
     start_program "$WORK/app/corvinta"
     local geometry
     geometry=$(xwininfo -id "$MAIN")
-    for tab in "$TAB_CRUNCHER cruncher" "$TAB_PLACEHOLDER placeholder" "$TAB_BASIC basic" \
+    for tab in "$TAB_CRUNCHER cruncher" "$TAB_CRUNCHER2 cruncher2" "$TAB_BASIC basic" \
         "$TAB_ABOUT about"; do
-        show_tab $((${tab% *} * dpi / 96))
-        shot "dpi-$dpi-${tab#* }"
+        show_tab "${tab% *}" # the window says where its tabs stand at this density
+        shot "dpi-$dpi-${tab##* }"
     done
     close_program
     echo "$(awk '/Width:/{print $2}' <<<"$geometry")x$(awk '/Height:/{print $2}' <<<"$geometry")" \

@@ -47,13 +47,11 @@ confirm_and_expect_output "$WORK/data/typed out.prg"
 
 # After moving to another folder in the dialog, a pasted relative name lands there.
 open_select_out
-printf '%s' "$WORK/other" | xclip -selection clipboard 2>/dev/null
-xdotool key --clearmodifiers ctrl+v Return
-sleep 0.3
-xdotool key --clearmodifiers ctrl+a
-printf '%s' "pasted\$x.prg" | xclip -selection clipboard 2>/dev/null
-xdotool key --clearmodifiers ctrl+v
-sleep 0.2
+paste_over "$WORK/other"
+picture "$DIALOG" other-named
+xdotool key Return
+wait_redrawn "$DIALOG" other-named
+paste_over "pasted\$x.prg"
 confirm_and_expect_output "$WORK/other/pasted\$x.prg"
 close_program
 echo "PASS [$E2E_NAME]"

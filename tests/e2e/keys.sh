@@ -17,8 +17,8 @@ xdotool type --delay 2 ".prg"
 type_into Edit3 "out.prg"
 # Tab leads to sys; Return and Escape leave it ticked and press nothing.
 xdotool key Tab Return Escape
-sleep 0.3
-[ "$(count_windows '^x$')" -eq 0 ] || fail "Return on a check box pressed a button"
+# shellcheck disable=SC2016 # stays_false evaluates the condition itself
+stays_false 500 '[ "$(count_windows "^x$")" -ne 0 ]' || fail "Return on a check box pressed a button"
 wait_window '^CorVinta$' >/dev/null || fail "Escape closed the window"
 # Two more stops, Edit4 and Exomize: Return presses it.
 xdotool key Tab Tab Return

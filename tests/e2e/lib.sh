@@ -15,14 +15,16 @@ E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$CORVINTA_LAYOUT_ROWS"
 # shellcheck source=tests/support/places.sh
 source "$E2E_ROOT/tests/support/places.sh"
+# shellcheck source=tests/support/person.sh
+source "$E2E_ROOT/tests/support/person.sh"
 WORK=$(mktemp -d)
 PROGRAM_PID=""
 # Where FLTK starts a page's client area inside its page control: the tab row is above it.
 PAGE_LEFT=4
 PAGE_TOP=24
-# Where each tab of the page control sits (its middle), in window pixels at 96 dpi.
+# The captions of the tabs of the page control; the window says where each stands (tab_centre).
 # shellcheck disable=SC2034 # used by the journeys that source this file
-declare -r TAB_CRUNCHER=22 TAB_PLACEHOLDER=59 TAB_BASIC=116 TAB_ABOUT=180 TAB_ROW=10
+declare -r TAB_CRUNCHER=1.1.4-5 TAB_CRUNCHER2=2.x TAB_BASIC="Exobasic 1.0b2" TAB_ABOUT=about
 
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&2
@@ -32,6 +34,11 @@ fail() {
 }
 
 cleanup() {
+    local status=$?
+    # A journey that failed because its display went away says so, not only what it missed.
+    if [ "$status" -ne 0 ] && [ -n "${XVFB_PID:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+        echo "FAIL [$E2E_NAME]: the X server of this test died" >&2
+    fi
     [ -n "$PROGRAM_PID" ] && kill "$PROGRAM_PID" 2>/dev/null
     for pid in ${WM_PID:-} ${KEEPER_PID:-} ${XVFB_PID:-}; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$WORK"
@@ -49,16 +56,6 @@ start_display() {
     WM_PID=$!
     # Up to 30 s: on a build machine under heavy load the manager can take far longer than usual.
     poll 600 "[ -f '$WORK/wm-ready' ]" || fail "no window manager"
-}
-
-# Runs a shell condition every 50 ms until it holds; gives up after N tries.
-poll() {
-    local tries=$1 condition=$2
-    for ((i = 0; i < tries; i++)); do
-        eval "$condition" && return 0
-        sleep 0.05
-    done
-    return 1
 }
 
 # A recording launcher: writes its arguments NUL-separated to NAME.args, adds a line to
@@ -102,7 +99,7 @@ start_program() {
 
 # The id of the visible window whose name matches the expression exactly.
 wait_window() {
-    local pattern=$1 tries=${2:-100} id name
+    local pattern=$1 tries=${2:-$PATIENCE} id name
     for ((i = 0; i < tries; i++)); do
         for id in $(xdotool search --onlyvisible --name "$pattern" 2>/dev/null); do
             name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
@@ -127,7 +124,46 @@ runs() { if [ -f "$1.runs" ]; then wc -l <"$1.runs"; else echo 0; fi; }
 # Clicks at a place in the window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.1
+}
+
+# A picture of the window ID as NAME.png in the work folder.
+picture() { import -window "$1" "$WORK/$2.png" 2>/dev/null; }
+
+# True when the pictures NAME1 and NAME2 of the work folder are alike in every pixel.
+alike() {
+    local differing
+    differing=$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1) || true
+    [ "${differing%% *}" = 0 ]
+}
+
+# Waits until the window ID holds still: two pictures of it in a row are alike, so it has drawn
+# all that the last action brought.
+wait_still() { # ID
+    picture "$1" still
+    poll "$PATIENCE" "mv '$WORK/still.png' '$WORK/before-still.png' && picture $1 still &&
+        alike before-still still" || fail "the window $1 never held still"
+}
+
+# Waits until the window ID shows something other than the picture NAME, then holds still.
+wait_redrawn() { # ID NAME
+    poll "$PATIENCE" "picture $1 now && ! alike now $2" || fail "the window $1 did not change"
+    wait_still "$1"
+}
+
+# Pastes TEXT over the text of the focused field with Ctrl+A Ctrl+V, as a person pastes a
+# copied path, and waits until the program has taken it from the clipboard: xclip serves that
+# one request and ends.
+paste_over() { # TEXT
+    local clipboard
+    printf '%s' "$1" | xclip -verbose -loops 1 -selection clipboard >"$WORK/xclip.log" 2>&1 &
+    clipboard=$!
+    poll "$PATIENCE" "grep -q 'Waiting for a selection request' '$WORK/xclip.log'" ||
+        fail "xclip did not take the clipboard"
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+    poll "$PATIENCE" "! kill -0 $clipboard 2>/dev/null" || {
+        kill "$clipboard" 2>/dev/null
+        fail "the program did not take the paste: $(cat "$WORK/xclip.log")"
+    }
 }
 
 # The middle of a control in the window's client area, "X Y" at 96 dpi, from the layout rows.
@@ -154,11 +190,13 @@ click_control() {
 pick_only_file() {
     local dialog=$1 folder=$2 picture=${3:-}
     click_at "$dialog" 300 322
-    printf '%s' "$folder" | xclip -selection clipboard 2>/dev/null
-    xdotool key --clearmodifiers ctrl+a ctrl+v Return
-    sleep 0.3
+    paste_over "$folder"
+    picture "$dialog" folder-named
+    xdotool key Return
+    wait_redrawn "$dialog" folder-named
     click_at "$dialog" 40 73 # the list: "../", then the one file
     if [ -n "$picture" ]; then
+        wait_still "$dialog"
         shot "$picture" "$dialog"
     fi
     click_at "$dialog" 340 357 # OK
@@ -184,7 +222,6 @@ drop_at() {
         fail "the drag did not end"
     }
     wait "$source_pid" || true
-    sleep 0.2
 }
 
 # Rests the pointer on the middle of a control.
@@ -194,20 +231,56 @@ point_at() {
     xdotool mousemove --window "$MAIN" "${centre% *}" "${centre#* }"
 }
 
-show_tab() { click_at "$MAIN" "$1" "$TAB_ROW"; }
+# The lines "LEFT TOP WIDTH HEIGHT CAPTION" of the tabs, as the main window publishes them.
+tab_places() {
+    xprop -id "$MAIN" -notype _CORVINTA_TABS 2>/dev/null |
+        sed -e 's/^_CORVINTA_TABS = "//' -e 's/"$//' -e 's/\\n/\n/g'
+}
 
-# Replaces the text of the field NAME with TEXT, typed as a person types.
-type_into() {
-    click_control "$1"
-    xdotool key --clearmodifiers ctrl+a BackSpace
-    [ -n "$2" ] && xdotool type --delay 2 -- "$2"
-    sleep 0.05
+# The middle of the tab CAPTION, "X Y" in the main window, if the window names it.
+tab_centre_now() { # CAPTION
+    local left top width height caption
+    while read -r left top width height caption; do
+        if [ "$caption" = "$1" ]; then
+            echo "$((left + width / 2)) $((top + height / 2))"
+            return 0
+        fi
+    done < <(tab_places)
+    return 1
+}
+
+# The middle of the tab CAPTION, once the window has published where its tabs stand.
+tab_centre() { # CAPTION
+    local caption=$1
+    # shellcheck disable=SC2016 # poll evaluates the condition itself
+    poll "$PATIENCE" 'tab_centre_now "$caption" >/dev/null' ||
+        fail "the window names no tab '$caption': $(tab_places | tr '\n' '|')"
+    tab_centre_now "$caption"
+}
+
+# Clicks the tab CAPTION and waits until its page is drawn.
+show_tab() { # CAPTION
+    local centre
+    centre=$(tab_centre "$1")
+    click_at "$MAIN" "${centre% *}" "${centre#* }"
+    wait_still "$MAIN"
 }
 
 # What a message box says, as its window publishes it (xprop escapes \\ and \").
 box_text() {
     xprop -id "$1" -notype _CORVINTA_MESSAGE | sed -e 's/^_CORVINTA_MESSAGE = "//' -e 's/"$//' \
         -e 's/\\\\/\x01/g' -e 's/\\"/"/g' -e 's/\x01/\\/g'
+}
+
+# Clicks the box ID, as a person gives it the keyboard, and prints the id of the window that then
+# has the focus once it is captioned CAPTION (where boxes overlap, the one on top takes it).
+focus_box() { # ID CAPTION
+    local caption=$2
+    xdotool mousemove --window "$1" 4 4 click 1
+    # shellcheck disable=SC2016 # poll evaluates the condition itself
+    poll "$PATIENCE" '[ "$(xdotool getwindowfocus getwindowname)" = "$caption" ]' ||
+        fail "box '$caption' took no focus; '$(xdotool getwindowfocus getwindowname)' has it"
+    xdotool getwindowfocus
 }
 
 # Waits for a box with this caption, clicks it (the one on top, where boxes overlap) to give it
@@ -217,11 +290,7 @@ answer_box() {
     id=$(wait_window "^$caption\$") || fail "no box captioned '$caption'"
     # shellcheck disable=SC2034 # read by the condition that poll evaluates
     before=$(count_windows "^$caption\$")
-    xdotool mousemove --window "$id" 4 4 click 1
-    sleep 0.1
-    id=$(xdotool getwindowfocus)
-    [ "$(xdotool getwindowname "$id")" = "$caption" ] ||
-        fail "box '$caption' took no focus; '$(xdotool getwindowname "$id")' has it"
+    id=$(focus_box "$id" "$caption")
     text=$(box_text "$id")
     [ "$text" = "$expected" ] || fail "box '$caption' says '$text', expected '$expected'"
     xdotool key Return

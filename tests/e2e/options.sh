@@ -34,13 +34,15 @@ run_program env -u DISPLAY "$program" --frobnicate game.prg
 # On a display --version still only prints: it ends by itself and no window ever appears.
 xprop -root -spy _NET_CLIENT_LIST >"$WORK/clients" 2>/dev/null &
 spy=$!
-sleep 0.3
+# The spy prints the list as it stands first: from then on it sees every change.
+poll "$PATIENCE" "[ -s '$WORK/clients' ]" || fail "xprop did not start watching"
 run_program "$program" --version
-sleep 0.3
+# shellcheck disable=SC2016 # stays_false evaluates the condition itself
+stays_false 500 '[ "$(sort -u "$WORK/clients" | wc -l)" -gt 1 ]' ||
+    fail "a window appeared: $(cat "$WORK/clients")"
 kill "$spy"
 [ "$STATUS" -eq 0 ] || fail "--version on a display ended with status $STATUS"
 [[ $OUT == "corvinta "* ]] || fail "--version on a display printed: $OUT"
-[ "$(sort -u "$WORK/clients" | wc -l)" -le 1 ] || fail "a window appeared: $(cat "$WORK/clients")"
 window_gone '^CorVinta$' || fail "--version left a window"
 
 # On a display an unknown argument opens the window as usual.

@@ -78,27 +78,34 @@ pgrep --parent "$PROGRAM_PID" -r Z >/dev/null && fail "a finished interpreter wa
 
 # A tool that takes 3 s. Where the preview stood, the window is drawn again as before it, and
 # a click on "Exomize" meanwhile starts nothing, now or later.
-stand_in 'sleep 3'
+# shellcheck disable=SC2016 # the stand-in expands $0 itself
+stand_in 'sleep 3; : >"$0.done"'
 import -window root -crop "$area" "$WORK/before.png"
 before=$(runs "$EXO")
 click_control Button1
 answer_box x "$LINE"
-sleep 0.5
-import -window root -crop "$area" "$WORK/during.png"
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll "$PATIENCE" '[ "$(runs "$EXO")" -gt "$before" ]' || fail "the tool did not start"
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll "$PATIENCE" 'import -window root -crop "$area" "$WORK/during.png" &&
+    [ "$(compare -metric AE "$WORK/before.png" "$WORK/during.png" null: 2>&1)" = 0 ]' ||
+    fail "the preview's place is not drawn again during the run"
+[ ! -f "$EXO.done" ] || fail "the preview's place was drawn again only after the run"
 shot busy
-differing=$(compare -metric AE "$WORK/before.png" "$WORK/during.png" null: 2>&1) || true
-[ "$differing" = 0 ] || fail "the preview's place is not drawn again during the run ($differing pixels differ)"
 click_control Button1
 answer_box ok "finished"
-sleep 0.5
-[ "$(count_windows '^x$')" -eq 0 ] || fail "a click during the run started a further run"
+# shellcheck disable=SC2016 # stays_false evaluates the condition itself
+stays_false 500 '[ "$(count_windows "^x$")" -ne 0 ]' ||
+    fail "a click during the run started a further run"
 [ "$(runs "$EXO")" -eq $((before + 1)) ] || fail "expected one run, saw $(($(runs "$EXO") - before))"
 
 # A close request during the run asks whether to stop the tool; the tool ends meanwhile: the
 # question goes away, the report still comes, and after its OK the program ends with status 0.
+before=$(runs "$EXO")
 click_control Button1
 answer_box x "$LINE"
-sleep 0.5
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll "$PATIENCE" '[ "$(runs "$EXO")" -gt "$before" ]' || fail "the tool did not start"
 xdotool mousemove --window "$MAIN" 200 200 key alt+F4
 wait_window '^Corvinta$' >/dev/null || fail "no question after the close request"
 kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended during the run"

@@ -23,8 +23,7 @@ if ! grep -q "Absolute upper-left X:  $left" <<<"$geometry" ||
     fail "not centred: $geometry"
 fi
 xdotool windowsize "$MAIN" 700 600
-sleep 0.2
-xwininfo -id "$MAIN" | grep -q "Width: $width" || fail "the window could be resized"
+stays_false 500 "! xwininfo -id $MAIN | grep -q 'Width: $width'" || fail "the window could be resized"
 actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
 grep -q MINIMIZE <<<"$actions" || fail "cannot be minimised: $actions"
 ! grep -q MAXIMIZE <<<"$actions" || fail "can be maximised: $actions"
@@ -34,49 +33,51 @@ xprop -id "$MAIN" WM_ICON_NAME | grep -q '"Corvinta"' || fail "icon name"
 # Each tab shows its page.
 shot about
 show_tab "$TAB_CRUNCHER" && shot cruncher
-show_tab "$TAB_PLACEHOLDER" && shot placeholder
+show_tab "$TAB_CRUNCHER2" && shot cruncher2
 show_tab "$TAB_BASIC" && shot basic
-for page in about cruncher placeholder basic; do
+for page in about cruncher cruncher2 basic; do
     [ -s "$SHOTS_DIR/window-$page.png" ] || fail "no screenshot of $page"
 done
-for pair in "about cruncher" "cruncher placeholder" "placeholder basic"; do
+for pair in "about cruncher" "cruncher cruncher2" "cruncher2 basic"; do
     first=${pair% *} second=${pair#* }
     differing=$(compare -metric AE "$SHOTS_DIR/window-$first.png" \
         "$SHOTS_DIR/window-$second.png" null: 2>&1 || true)
     [ "${differing%% *}" -gt 1000 ] || fail "the $second page looks like the $first page"
 done
 
-# Resting on sys shows its hint below the pointer; resting on noeffect shows none.
+# Resting on sys shows its hint below the pointer; resting on noeffect shows none, not even
+# after twice the toolkit's hint delay of 1 s.
 # Saves the strip of the screen just below the middle of a control, where a hint shows.
 below() { # NAME FILE
     local centre
     centre=$(control_centre "$1")
     import -window root -crop 400x40+$((left + 20))+$((top + ${centre#* } + 6)) "$WORK/$2.png"
 }
+# True when the strip below NAME, saved as FILE, shows a hint that the strip PLAIN does not.
+hint_below() { # NAME FILE PLAIN
+    local changed
+    below "$1" "$2"
+    changed=$(compare -metric AE "$WORK/$3.png" "$WORK/$2.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 200 ]
+}
 show_tab "$TAB_CRUNCHER"
 xdotool mousemove --window "$MAIN" 300 250  # a place without a hint
-sleep 0.3
+wait_still "$MAIN"
 below sys plain
+below noeffect noeffect-plain
 point_at sys
-sleep 1.6
+poll "$PATIENCE" "hint_below sys hinted plain" || fail "no hint appeared over sys"
+wait_still "$MAIN"
 below sys hinted
 shot hint-on-sys
-changed=$(compare -metric AE "$WORK/plain.png" "$WORK/hinted.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 200 ] || fail "no hint appeared over sys"
 # On one line, as on Windows: its height is that of one line of text.
 tip_height=$(convert "$WORK/plain.png" "$WORK/hinted.png" -compose difference -composite \
     -threshold 0 -trim -format '%h' info:)
 [ "$tip_height" -le 24 ] || fail "the hint of sys is $tip_height pixels high: more than one line"
 xdotool mousemove --window "$MAIN" 300 250
-sleep 0.3
+poll "$PATIENCE" "! hint_below sys gone plain" || fail "the hint of sys stayed"
 point_at noeffect
-sleep 1.6
-below noeffect noeffect
-xdotool mousemove --window "$MAIN" 300 250
-sleep 0.3
-below noeffect noeffect-plain
-changed=$(compare -metric AE "$WORK/noeffect.png" "$WORK/noeffect-plain.png" null: 2>&1 || true)
-[ "${changed%% *}" -lt 50 ] || fail "a hint appeared over noeffect"
+stays_false 2000 "hint_below noeffect noeffect noeffect-plain" || fail "a hint appeared over noeffect"
 
 # INFO hands the documentation beside the program to the viewer; the window stays usable.
 click_control helpbtn

@@ -105,3 +105,10 @@ inline std::string outcomeBox(const RunStatus& status) {
                             << ", signal " << status.signal;
     return row ? row->lastBox : "";
 }
+
+// What that box says, without the caption and icon that the scripted services log before it.
+inline std::string outcomeText(const RunStatus& status) {
+    const std::string box = outcomeBox(status);
+    const std::string::size_type start = box.find("]: ");
+    return start == std::string::npos ? box : box.substr(start + 3);
+}

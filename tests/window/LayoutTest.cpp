@@ -1,8 +1,11 @@
 // The main window as it opens: texts, ticks, hints, pages, places and the Tab key's order.
+#include <set>
 #include <string>
 #include <vector>
 
+#include "DesignedTabOrder.h"
 #include "FormFixture.h"
+#include "Unit1Layout.h"
 
 namespace {
 struct TextCase {
@@ -56,19 +59,26 @@ TEST_F(LayoutTest, CaptionsAreExactlyAsDesigned) {
     for (const auto& [name, caption] : kCaptions) {
         EXPECT_EQ(control<TControl>(name).Caption(), caption) << name;
     }
-    EXPECT_EQ(form->Caption(), "CorVinta");
+    // The title as the layout table gives it (the table's own test holds the words).
+    EXPECT_EQ(form->Caption(), unit1Layout().caption);
 }
 
-TEST_F(LayoutTest, OnlyTheOptionsWithAdviceShowHints) {
+// The controls that the layout table gives a hint (its own test names them) show it, and no other.
+TEST_F(LayoutTest, TheControlsWithAHintInTheTableShowIt) {
     create();
-    std::vector<std::string> withHints;
+    std::set<std::string> withHints;
     for (TControl* control : form->TabStops()) {
         if (control->ShowHint()) {
-            withHints.push_back(control->Name());
+            withHints.insert(control->Name());
         }
     }
-    EXPECT_EQ(withHints,
-              (std::vector<std::string>{"sys", "r", "Edit14", "target", "effect", "Edit16"}));
+    std::set<std::string> hintedInTheTable;
+    for (const ControlRow& row : unit1Layout().controls) {
+        if (row.hint) {
+            hintedInTheTable.insert(row.name);
+        }
+    }
+    EXPECT_EQ(withHints, hintedInTheTable);
     EXPECT_EQ(form->sys->Hint(),
               "forrmat: decimal , hex (0xabcd)  or sys for taking existing basic line with sys "
               "as addy");
@@ -105,21 +115,9 @@ TEST_F(LayoutTest, KeyControlsStandWhereDesigned) {
 
 TEST_F(LayoutTest, TabOrderFollowsTheTabOrderNumbers) {
     create();
-    EXPECT_EQ(names(form->TabStops(), form->TabSheet1),
-              (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "sys", "Edit4", "Button1",
-                                        "br_exo", "noeffect", "br_out", "br_addf", "l", "r", "c16",
-                                        "m", "p", "Edit5", "Edit6", "Edit7"}));
-    EXPECT_EQ(names(form->TabStops(), form->TabSheet2),
-              (std::vector<std::string>{"Edit11",  "br_exo2", "Edit12",    "br_addf2",  "Edit13",
-                                        "br_out2", "sfx",     "mem",       "level",     "raw",
-                                        "Edit14",  "forward", "target",    "backwards", "effect",
-                                        "reverse", "load2",   "Edit15",    "decrunch",  "maxoffset",
-                                        "Edit17",  "compat",  "maxlength", "Edit18",    "speed",
-                                        "passes2", "Edit19",  "Edit16",    "Button4"}));
-    EXPECT_EQ(
-        names(form->TabStops(), form->TabSheet3),
-        (std::vector<std::string>{"Edit8", "Button2", "Button3", "Edit10", "b_n", "b_p", "b_nn",
-                                  "b_t", "b_t4", "b_c", "b_r", "Edit9", "basic_exomize"}));
+    for (const auto& [page, stops] : kDesignedTabOrder) {
+        EXPECT_EQ(names(form->TabStops(), &control<TTabSheet>(page)), stops) << page;
+    }
     EXPECT_EQ(form->TabStops().front(), form->PageControl1);
     EXPECT_EQ(form->TabStops().back(), form->helpbtn);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DesignedTabOrder.h"
 #include "FormFixture.h"
 
 namespace {
@@ -20,6 +21,12 @@ std::string focusedName(const TForm1& form) {
         }
     }
     return "(none)";
+}
+
+// Tab passes greyed controls, and enters a group of radio buttons at the chosen one only.
+bool takesTheTab(const TControl& stop) {
+    const auto* radio = dynamic_cast<const TRadioButton*>(&stop);
+    return stop.Enabled() && (!radio || radio->Checked());
 }
 
 class TabKeyTest : public FormFixture {
@@ -41,29 +48,31 @@ class TabKeyTest : public FormFixture {
 };
 }  // namespace
 
-TEST_F(TabKeyTest, CruncherPageLeavesTheEditsOfTheOptionsForLastAndWrapsAround) {
+// From a page's first stop (INFO on a page without stops), Tab visits the page's stops that take
+// it in their designed order, then INFO and the tab row, and comes round to the first again.
+class TabKeyWalk : public TabKeyTest, public testing::WithParamInterface<PageTabOrder> {};
+
+TEST_P(TabKeyWalk, VisitsThePageInItsDesignedOrderAndWrapsAround) {
     create();
-    EXPECT_EQ(walk(form->TabSheet1, form->Edit1, 20),
-              (std::vector<std::string>{
-                  "Edit2",  "Edit3",   "sys",   "Edit4",   "Button1",      "br_exo", "noeffect",
-                  "br_out", "br_addf", "l",     "r",       "c16",          "m",      "p",
-                  "Edit5",  "Edit6",   "Edit7", "helpbtn", "PageControl1", "Edit1"}));
+    std::vector<std::string> round;
+    for (const std::string& stop : GetParam().stops) {
+        if (takesTheTab(control<TControl>(stop.c_str()))) {
+            round.push_back(stop);
+        }
+    }
+    round.insert(round.end(), {"helpbtn", "PageControl1"});
+    std::vector<std::string> expected(round.begin() + 1, round.end());
+    expected.push_back(round.front());
+    EXPECT_EQ(walk(&control<TTabSheet>(GetParam().page), &control<TControl>(round.front().c_str()),
+                   static_cast<int>(round.size())),
+              expected);
 }
 
-TEST_F(TabKeyTest, BasicPageVisitsPackBeforeExtremeRenumber) {
-    create();
-    EXPECT_EQ(walk(form->TabSheet3, form->b_n, 4),
-              (std::vector<std::string>{"b_p", "b_nn", "b_t", "b_t4"}));
-}
+INSTANTIATE_TEST_SUITE_P(EachPage, TabKeyWalk, testing::ValuesIn(kDesignedTabOrder),
+                         [](const auto& info) { return std::string(info.param.page); });
 
 TEST_F(TabKeyTest, ShiftTabGoesBackFromTheFirstFieldToTheTabs) {
     create();
     EXPECT_EQ(walk(form->TabSheet1, form->Edit1, 2, true),
               (std::vector<std::string>{"PageControl1", "helpbtn"}));
-}
-
-TEST_F(TabKeyTest, The2xPageWrapsAroundThroughTheTabs) {
-    create();
-    EXPECT_EQ(walk(form->TabSheet2, form->Button4, 3),
-              (std::vector<std::string>{"helpbtn", "PageControl1", "Edit11"}));
 }

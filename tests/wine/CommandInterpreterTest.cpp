@@ -7,6 +7,7 @@
 #include "InterpreterProcess.h"
 #include "PlatformServices.h"
 #include "RunFlow.h"
+#include "RunOutcomes.h"
 #include "ScratchFolder.h"
 #include "ShellQuote.h"
 #include "WindowsApi.h"
@@ -153,8 +154,8 @@ TEST_F(InterpreterOutput, AToolThatExitsWithMinusOneFailsWithItsWords) {
     EXPECT_TRUE(status.started);
     EXPECT_EQ(status.exitStatus, -1);
     EXPECT_EQ(status.output, "error: cant find sys address.");
-    EXPECT_EQ(
-        describeRunFailure(status).rfind("The command failed with exit status 0xFFFFFFFF.", 0), 0u);
+    // The status line of the outcome table's exit -1 comes first, the tool's words after it.
+    EXPECT_EQ(describeRunFailure(status).rfind(outcomeText({true, -1, 0}), 0), 0u);
     EXPECT_EQ(run(stub()), -1);
     EXPECT_EQ(error, "error: cant find sys address.\r\n");
 }
@@ -180,7 +181,7 @@ TEST(InterpreterStart, OnlyAnInterpreterThatCannotStartIsReportedSo) {
     const RunStatus status = services.runCommand("exit /b 0");
     setEnvironment("COMSPEC", comspec);
     EXPECT_FALSE(status.started);
-    EXPECT_EQ(describeRunFailure(status), "The command interpreter could not be started.");
+    EXPECT_EQ(describeRunFailure(status), outcomeText(RunStatus::notStarted()));
 }
 
 }  // namespace

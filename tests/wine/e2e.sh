@@ -30,6 +30,10 @@ rm -rf "$work" "$SHOTS" && mkdir -p "$work/app" "$work/renamed" "$SHOTS"
 . "$(dirname "$0")/../support/places.sh"
 # shellcheck source=tests/wine/lib.sh
 . "$(dirname "$0")/lib.sh"
+# shellcheck source=tests/support/person.sh
+. "$(dirname "$0")/../support/person.sh"
+# Wine's windows take the keys of xdotool's typing more slowly than FLTK's.
+KEY_DELAY=20
 
 readonly MAIN_CAPTION=CorVinta
 readonly STAMP_PATTERN='^[0-9][0-9]:[0-9][0-9]:[0-9][0-9][A-Z][a-z][a-z] [ 1-3][0-9] [0-9][0-9][0-9][0-9]$'
@@ -96,8 +100,10 @@ select_page() { # INDEX
     tabs=$(probe controls "$main" | awk -F '\t' '$2 == "SysTabControl32" { print $1; exit }')
     centre=$(probe tab "$tabs" "$1")
     xdotool mousemove "$(field "$centre" 1)" "$(field "$centre" 2)" click 1
-    sleep 0.3
-    expect_equal "selected page" "$(selected_page)" "selected=$1"
+    # shellcheck disable=SC2034 # read by the condition, in which $1 would be wait_for's own
+    wanted_page=$1
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ "$(selected_page)" = "selected=$wanted_page" ]' "page $1 was not selected"
 }
 
 # The probe line of the control NAME, found where the layout rows place it in its page or the
@@ -109,9 +115,9 @@ control_named() {
     control_at "$main" "$(win32_class "$8")" "$4" "$5"
 }
 
-type_into() { # NAME TEXT: an edit field on the shown page
+# A click on the middle of the control NAME of the shown page (type_into clicks with it).
+click_control() {
     click_line "$(control_named "$1")"
-    xdotool type --delay 20 "$2"
 }
 
 checked() { # NAME
@@ -189,8 +195,8 @@ return_presses_only_a_focused_button() {
     expect_equal "focus after Return in a check box" "$(field "$focused" 3) $(field "$focused" 4)" \
         "$(control_place sys)"
     expect_equal "sys after Return" "$(checked sys)" checked
-    sleep 0.3
-    [ -z "$(probe find x)" ] || fail "Return in an edit or a check box pressed a button"
+    # shellcheck disable=SC2016 # stays_false evaluates the condition itself
+    stays_false 500 '[ -n "$(probe find x)" ]' || fail "Return in an edit or a check box pressed a button"
     [ -n "$(probe find "$MAIN_CAPTION")" ] || fail "Escape closed the window"
     xdotool key Tab Tab Return
     answer_box x
@@ -203,12 +209,7 @@ watch_consoles() { # SECONDS
     # shellcheck disable=SC2086 # the classes are meant to split into words
     probe watch "$(($1 * 1000))" $CONSOLE_CLASSES >"$work/consoles.txt" &
     watcher=$!
-    tries=0
-    until grep -q '^watching$' "$work/consoles.txt"; do
-        [ "$tries" -lt "$POLL_TRIES" ] || fail "the console watcher did not start"
-        sleep "$POLL_SECONDS"
-        tries=$((tries + 1))
-    done
+    wait_for "grep -q '^watching\$' '$work/consoles.txt'" "the console watcher did not start"
 }
 
 expect_no_console_seen() { # WHEN
@@ -312,14 +313,13 @@ the_window_lives_through_a_long_run() {
     left=$(field "$window" 3) top=$(field "$window" 4)
     geometry="$(field "$window" 5)x$(field "$window" 6)+$left+$top"
     probe cover $((left + 100)) $((top + 60)) 300 200 400
-    sleep 0.4
-    import -window root -crop "$geometry" "$SHOTS/during-a-run.png"
+    still_picture "$geometry" "$SHOTS/during-a-run.png"
     click_line "$(control_with_text "$main" Button Exomize)"
     expect_equal "notice" "$(box_text ok)" finished
     answer_box ok
     expect_no_console_seen "during a long run"
-    sleep 1
-    [ -z "$(probe find x)" ] || fail "a click during the run started another run"
+    # shellcheck disable=SC2016 # stays_false evaluates the condition itself
+    stays_false 1000 '[ -n "$(probe find x)" ]' || fail "a click during the run started another run"
     expect_equal "runs" "$(wc -l <"$app/ran.txt")" $((runs_before + 1))
     import -window root -crop "$geometry" "$SHOTS/after-a-run.png"
     differing=$(compare -metric AE "$SHOTS/during-a-run.png" "$SHOTS/after-a-run.png" null: 2>&1) || true
@@ -341,39 +341,38 @@ a_new_output_name_is_chosen() {
     click_line "$(control_with_text "$main" Button "select out")"
     dialog=$(wait_window Open)
     expect_equal "main window during the dialog" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 0
-    xdotool mousemove "$(field "$dialog" 7)" "$(($(field "$dialog" 4) + 8))" click 1
-    sleep 0.2
-    xdotool type --delay 20 "new out.prg"
+    give_keys "$dialog"
+    xdotool type --delay "$KEY_DELAY" "new out.prg"
     xdotool key Return
     wait_gone Open
     expect_equal "chosen output" "$(field "$(control_named Edit3)" 11)" \
         "\"$app_dos\\new out.prg\""
 }
 
-# Resting the pointer on a control shows its hint, if it has one, as a tooltip.
-tooltip_after_resting_on() { # NAME
+# Rests the pointer on a control, once no hint shows any more.
+rest_on() { # NAME
     click_line "$(control_named Edit1)" # the pointer leaves any control first
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -z "$(probe class tooltips_class32)" ]' "a hint stayed before resting on $1"
     box=$(control_named "$1")
     xdotool mousemove "$(field "$box" 7)" "$(field "$box" 8)"
-    sleep 1.5
-    probe class tooltips_class32
 }
 
+# Resting the pointer on a control shows its hint, if it has one, as a tooltip; noeffect shows
+# none even after longer than the hint delay.
 hints_show_on_sys_and_r_only() {
-    [ -z "$(tooltip_after_resting_on noeffect)" ] || fail "noeffect shows a hint"
-    [ -n "$(tooltip_after_resting_on r)" ] || fail "r shows no hint"
-    [ -n "$(tooltip_after_resting_on sys)" ] || fail "sys shows no hint"
+    rest_on noeffect
+    # shellcheck disable=SC2016 # stays_false evaluates the condition itself
+    stays_false 1500 '[ -n "$(probe class tooltips_class32)" ]' || fail "noeffect shows a hint"
+    for hinted in r sys; do
+        rest_on "$hinted"
+        # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+        wait_for '[ -n "$(probe class tooltips_class32)" ]' "$hinted shows no hint"
+    done
     window=$(wait_window "$MAIN_CAPTION")
     # The tooltip stands outside the window: the picture is wider, from the screen itself.
     import -window root -crop "600x$(($(field "$window" 6) + 40))+$(field "$window" 3)+$(field "$window" 4)" \
         "$SHOTS/cruncher-hint.png"
-}
-
-# Replaces the text of an edit field on the shown page, as a person selects it and types over it.
-retype() { # NAME TEXT
-    click_line "$(control_named "$1")"
-    xdotool key End shift+Home Delete
-    xdotool type --delay 20 "$2"
 }
 
 # Option values reach the tool as typed: $1001 needs no quotes for cmd.exe, a value with a
@@ -381,17 +380,17 @@ retype() { # NAME TEXT
 option_values_reach_the_tool_as_typed() {
     printf '@echo off\r\nset "STUB_RECORD=%%~dp0args.bin"\r\n"%%~dp0stub_tool.exe" %%*\r\nexit /b %%ERRORLEVEL%%\r\n' \
         >"$app/exo.bat"
-    retype Edit2 game.prg
-    retype Edit3 out.prg
-    retype Edit4 "\$1001"
+    type_into Edit2 game.prg
+    type_into Edit3 out.prg
+    type_into Edit4 "\$1001"
     click_line "$(control_named m)"
-    retype Edit5 '1 024'
+    type_into Edit5 '1 024'
     exomize_and_answer_the_preview_of "$app_dos\\exo.bat -s\$1001 -m\"1 024\" -oout.prg game.prg"
     answer_box ok
     expect_equal "what the tool received" "$(tr '\0' '|' <"$app/args.bin")" \
         "-s\$1001|-m1 024|-oout.prg|game.prg|"
     click_line "$(control_named m)"
-    retype Edit4 sys
+    type_into Edit4 sys
 }
 
 # A batch stand-in whose tool writes its arguments into the output, each ended by a NUL byte:
@@ -402,8 +401,8 @@ the_result_in_numbers() {
     head -c 569 /dev/zero >"$app/gameC.prg"
     printf '@echo off\r\nset "STUB_RECORD=%%~dp0numbers.prg"\r\n"%%~dp0stub_tool.exe" %%*\r\n' \
         >"$app/exo.bat"
-    retype Edit2 'gameA.prg gameC.prg'
-    retype Edit3 numbers.prg
+    type_into Edit2 'gameA.prg gameC.prg'
+    type_into Edit3 numbers.prg
     exomize_and_answer_the_preview
     expect_equal "notice" "$(box_text ok)" 'finished\n\nnumbers.prg: 40 bytes from 2,569 (2%)'
     screenshot ok result-in-numbers
@@ -516,14 +515,9 @@ close_main_window() {
     xdotool mousemove "$(field "$window" 7)" "$(($(field "$window" 4) + 8))" click 1 key alt+F4
 }
 
-# Runs a shell condition every moment until it holds; fails with the message after 10 s.
+# Waits until a shell condition holds; fails with the message when it never does.
 wait_for() { # CONDITION MESSAGE
-    tries=0
-    until eval "$1"; do
-        [ "$tries" -lt "$POLL_TRIES" ] || fail "$2"
-        sleep "$POLL_SECONDS"
-        tries=$((tries + 1))
-    done
+    poll "$PATIENCE" "$1" || fail "$2"
 }
 
 # The probe line of the question, the system's own box (a dialog): the application window has
@@ -544,8 +538,7 @@ expect_question() {
 # Answers the question with a key, as a person does: N or Y.
 answer_question() { # KEY
     line=$(question)
-    xdotool mousemove "$(field "$line" 7)" "$(($(field "$line" 4) + 8))" click 1
-    sleep 0.2
+    give_keys "$line"
     xdotool key "$1"
     # shellcheck disable=SC2016 # wait_for evaluates the condition itself
     wait_for '[ -z "$(question)" ]' "the question stayed after $1"

@@ -9,6 +9,10 @@ readonly POLL_TRIES=100 # 10 s
 
 fail() {
     printf "FAIL: %s\n" "$*" >&2
+    # XVFB_PID: the server that scripts/test-windows.sh started for the wine tests.
+    if [ -n "${XVFB_PID:-}" ] && ! xdpyinfo >/dev/null 2>&1; then
+        echo "FAIL: the X server of this test died" >&2
+    fi
     import -window root "$SHOTS/failure.png" 2>/dev/null || true
     exit 1
 }
@@ -74,11 +78,21 @@ click_line() {
     xdotool mousemove "$(field "$1" 7)" "$(field "$1" 8)" click 1
 }
 
-# Keys go to the window under the pointer: a box's caption is clicked before Return.
+# Keys go to the window that has the focus: a click on the caption of the window of this probe
+# line gives it the keys, as a person's does; then one of its controls has the focus.
+give_keys() { # PROBE_LINE
+    xdotool mousemove "$(field "$1" 7)" "$(($(field "$1" 4) + 8))" click 1
+    window=$(field "$1" 1)
+    tries=0
+    until probe controls "$window" | cut -f 1 | grep -qxF "$(field "$(probe focus "$window")" 1)"; do
+        [ "$tries" -lt "$POLL_TRIES" ] || fail "the window \"$(field "$1" 11)\" took no keys"
+        sleep "$POLL_SECONDS"
+        tries=$((tries + 1))
+    done
+}
+
 answer_box() {
-    box=$(wait_window "$1")
-    xdotool mousemove "$(field "$box" 7)" "$(($(field "$box" 4) + 8))" click 1
-    sleep 0.2
+    give_keys "$(wait_window "$1")"
     xdotool key Return
     wait_gone "$1"
 }
@@ -91,6 +105,20 @@ box_text() {
 
 expect_equal() {
     [ "$2" = "$3" ] || fail "$1: expected \"$3\", got \"$2\""
+}
+
+# Saves a picture of the screen's GEOMETRY (WIDTHxHEIGHT+X+Y) as FILE once it holds still: two
+# pictures in a row alike.
+still_picture() { # GEOMETRY FILE
+    import -window root -crop "$1" "$2.before.png"
+    tries=0
+    until import -window root -crop "$1" "$2" &&
+        [ "$(compare -metric AE "$2" "$2.before.png" null: 2>&1)" = 0 ]; do
+        [ "$tries" -lt "$POLL_TRIES" ] || fail "the screen did not hold still"
+        mv "$2" "$2.before.png"
+        tries=$((tries + 1))
+    done
+    rm -f "$2.before.png"
 }
 
 screenshot() {

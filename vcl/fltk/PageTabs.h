@@ -1,9 +1,12 @@
 // A row of tabs that can hold the keyboard focus itself, as a tab stop of its own; the arrow
 // keys then switch pages. FLTK's own tabs hand the focus straight on to the page's controls.
+// It also tells automation where each tab stands (see TabPlaces.h).
 #pragma once
 
 #include <FL/Fl.H>
 #include <FL/Fl_Tabs.H>
+
+#include <string>
 
 class PageTabs : public Fl_Tabs {
   public:
@@ -16,4 +19,10 @@ class PageTabs : public Fl_Tabs {
         }
         return Fl_Tabs::handle(event);
     }
+
+  protected:
+    void draw() override;
+
+  private:
+    std::string published_;  // the places last written into the window
 };
