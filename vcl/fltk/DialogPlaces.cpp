@@ -10,12 +10,12 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <algorithm>
 #include <cstring>
 
 #include "ChooserWidgets.h"
+#include "WindowText.h"
 
 namespace {
 std::string line(const char* place, int left, int top, int width, int height) {
@@ -93,10 +93,6 @@ void publishDialogPlaces(Fl_File_Chooser& dialog, std::string& published) {
     if (places == published) {
         return;
     }
-    const Atom property = XInternAtom(fl_display, "_CORVINTA_DIALOG_PLACES", False);
-    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
-    XChangeProperty(fl_display, fl_xid(window), property, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(places.data()),
-                    static_cast<int>(places.size()));
+    publishWindowText(*window, "_CORVINTA_DIALOG_PLACES", places);
     published = std::move(places);
 }
