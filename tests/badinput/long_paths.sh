@@ -11,9 +11,6 @@ install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
 # The longest folder path the dialog holds, and the limit of a command line.
 readonly DIALOG_PATH_LIMIT=2046 COMMAND_LIMIT=1023
-# The file dialog's own controls, in its window (FLTK draws it; it has no layout rows).
-readonly NAME_FIELD_X=300 NAME_FIELD_Y=322 SECOND_ROW_X=40 SECOND_ROW_Y=73
-readonly CANCEL_X=440 CANCEL_Y=357
 
 # A path of exactly LENGTH bytes in the work folder: folders of 99-byte names, then a file name.
 path_of_length() {
@@ -31,7 +28,7 @@ open_dialog() {
 
 # Replaces the dialog's name field with TEXT through the clipboard, as a person pastes.
 paste_name() {
-    click_at "$DIALOG" "$NAME_FIELD_X" "$NAME_FIELD_Y"
+    click_dialog "$DIALOG" name
     paste_over "$1"
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "corvinta ended when ${#1} bytes were pasted"
 }
@@ -67,7 +64,9 @@ paste_name "$outer"
 picture "$DIALOG" outer-named
 xdotool key Return
 wait_redrawn "$DIALOG" outer-named
-xdotool mousemove --window "$DIALOG" "$SECOND_ROW_X" "$SECOND_ROW_Y" click --repeat 2 --delay 80 1
+second_row=$(dialog_place "$DIALOG" row 2)
+xdotool mousemove --window "$DIALOG" "${second_row% *}" "${second_row#* }" \
+    click --repeat 2 --delay 80 1
 box=$(wait_window '^Error$') || fail "no refusal for a double-clicked folder that is too long"
 shot long-folder-box "$box"
 answer_box Error "$refusal"
@@ -77,7 +76,7 @@ paste_name "$inner"
 xdotool key Return
 answer_box Error "$refusal"
 DIALOG=$(wait_window '^Open$') || fail "the refusal closed the file dialog"
-click_at "$DIALOG" "$CANCEL_X" "$CANCEL_Y"
+click_dialog "$DIALOG" cancel
 poll 100 "window_gone '^Open\$'" || fail "cancel did not close the dialog"
 close_program
 echo "PASS [$E2E_NAME]"

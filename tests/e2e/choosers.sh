@@ -18,7 +18,7 @@ show_tab "$TAB_CRUNCHER"
 choose() {
     local id
     id=$(wait_window '^Open$') || fail "the file dialog did not open"
-    click_at "$id" 300 322
+    click_dialog "$id" name
     paste_over "$1"
     xdotool key Return
     poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
@@ -32,7 +32,7 @@ shot chosen
 # Cancel leaves every field as it was and shows no message.
 click_control br_addf
 id=$(wait_window '^Open$') || fail "the file dialog did not open"
-xdotool mousemove --window "$id" 440 357 click 1
+click_dialog "$id" cancel
 poll 100 "window_gone '^Open\$'" || fail "cancel did not close the dialog"
 window_gone '^File Error$' || fail "cancel showed a message"
 

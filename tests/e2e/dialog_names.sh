@@ -9,7 +9,6 @@ install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
 mkdir -p "$WORK/data" "$WORK/other"
 touch "$WORK/data/game.prg"
-readonly NAME_FIELD_X=300 NAME_FIELD_Y=322
 
 start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"
@@ -19,7 +18,7 @@ type_into Edit2 "game.prg"
 open_select_out() {
     click_control br_out
     DIALOG=$(wait_window '^Open$') || fail "the file dialog did not open"
-    click_at "$DIALOG" "$NAME_FIELD_X" "$NAME_FIELD_Y"
+    click_dialog "$DIALOG" name
     xdotool key --clearmodifiers ctrl+a
 }
 

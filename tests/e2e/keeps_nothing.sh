@@ -9,8 +9,6 @@ source "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || fail "strace is not installed (scripts/install-deps.sh test)"
 install_program "$WORK/app"
 mkdir -p "$WORK/home"
-# The file dialog's own controls, in its window (FLTK draws it; it has no layout rows).
-readonly DIALOG_PREVIEW_X=18 DIALOG_PREVIEW_Y=284 DIALOG_CANCEL_X=440 DIALOG_CANCEL_Y=357
 
 cat >"$WORK/traced" <<SCRIPT
 #!/bin/sh
@@ -25,11 +23,11 @@ point_at sys
 type_into Edit2 "game.prg"
 click_control br_out
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
-click_at "$dialog" "$DIALOG_PREVIEW_X" "$DIALOG_PREVIEW_Y"
-click_at "$dialog" "$DIALOG_PREVIEW_X" "$DIALOG_PREVIEW_Y"
+click_dialog "$dialog" preview
+click_dialog "$dialog" preview
 xdotool key --clearmodifiers alt+a # Favorites: add the folder shown
 shot dialog "$dialog"
-click_at "$dialog" "$DIALOG_CANCEL_X" "$DIALOG_CANCEL_Y"
+click_dialog "$dialog" cancel
 poll 100 "window_gone '^Open\$'" || fail "cancel did not close the dialog"
 close_program
 

@@ -189,17 +189,17 @@ click_control() {
 # into the name field, as a person copies a path: it may hold bytes that no keyboard types.
 pick_only_file() {
     local dialog=$1 folder=$2 picture=${3:-}
-    click_at "$dialog" 300 322
+    click_dialog "$dialog" name
     paste_over "$folder"
     picture "$dialog" folder-named
     xdotool key Return
     wait_redrawn "$dialog" folder-named
-    click_at "$dialog" 40 73 # the list: "../", then the one file
+    click_dialog "$dialog" row 2 # the list: "../", then the one file
     if [ -n "$picture" ]; then
         wait_still "$dialog"
         shot "$picture" "$dialog"
     fi
-    click_at "$dialog" 340 357 # OK
+    click_dialog "$dialog" ok
     poll 100 "window_gone '^Open\$'" || fail "the file dialog did not close"
 }
 
@@ -264,6 +264,32 @@ show_tab() { # CAPTION
     centre=$(tab_centre "$1")
     click_at "$MAIN" "${centre% *}" "${centre#* }"
     wait_still "$MAIN"
+}
+
+# The lines "PLACE LEFT TOP WIDTH HEIGHT" of the file dialog DIALOG, as it publishes them.
+dialog_places() { # DIALOG
+    xprop -id "$1" -notype _CORVINTA_DIALOG_PLACES 2>/dev/null |
+        sed -e 's/^_CORVINTA_DIALOG_PLACES = "//' -e 's/"$//' -e 's/\\n/\n/g'
+}
+
+# The middle of a control of the file dialog DIALOG, "X Y" in its window, once it has published
+# where its controls stand: name (the name field), ok, cancel, preview (the switch), or row N
+# (the Nth row of the file list, counted from 1, as the list stands scrolled).
+dialog_place() { # DIALOG PLACE [N]
+    local dialog=$1 wanted=$2 row=${3:-1} place left top width height
+    # shellcheck disable=SC2016 # poll evaluates the condition itself
+    poll "$PATIENCE" 'dialog_places "$dialog" | grep -q "^$wanted "' ||
+        fail "the file dialog names no place '$wanted': $(dialog_places "$dialog" | tr '\n' '|')"
+    read -r place left top width height < <(dialog_places "$dialog" | grep "^$wanted ")
+    [ "$place" = "$wanted" ] || fail "the file dialog's place '$wanted' went away"
+    echo "$((left + width / 2)) $((top + (row - 1) * height + height / 2))"
+}
+
+# Clicks a control of the file dialog DIALOG, as dialog_place names it.
+click_dialog() { # DIALOG PLACE [N]
+    local centre
+    centre=$(dialog_place "$@")
+    click_at "$1" "${centre% *}" "${centre#* }"
 }
 
 # What a message box says, as its window publishes it (xprop escapes \\ and \").

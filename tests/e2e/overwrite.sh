@@ -19,7 +19,8 @@ dialog=$(wait_window '^Open$') || fail "the file dialog did not open for add inp
 pick_only_file "$dialog" "$WORK/data"
 click_control br_out
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open for select out"
-xdotool mousemove --window "$dialog" 300 322 key Return
+place=$(dialog_place "$dialog" name)
+xdotool mousemove --window "$dialog" "${place% *}" "${place#* }" key Return
 poll 100 "window_gone '^Open\$'" || fail "Return did not close the file dialog"
 shot output-is-input
 click_control Button1

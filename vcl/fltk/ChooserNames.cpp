@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "ChooserPaths.h"
+#include "ChooserWidgets.h"
 
 namespace {
 struct StockCallback {
@@ -32,23 +33,6 @@ struct StockCallback {
     Fl_File_Chooser* chooser;
     bool running = false;
 };
-
-// The chooser's first widget of the type, searched through its window's groups.
-template <typename Widget>
-Widget* findIn(Fl_Group* group) {
-    for (int i = 0; i < group->children(); ++i) {
-        Fl_Widget* child = group->child(i);
-        if (auto* found = dynamic_cast<Widget*>(child)) {
-            return found;
-        }
-        if (Fl_Group* inner = child->as_group()) {
-            if (Widget* found = findIn<Widget>(inner)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 // Takes over a widget's callback; ours then calls the stock one when it should.
 StockCallback* takeOver(Fl_Widget& widget, Fl_Callback* ours, Fl_File_Chooser& chooser) {

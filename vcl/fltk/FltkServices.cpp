@@ -14,6 +14,7 @@
 
 #include "ChooserNames.h"
 #include "ChooserPaths.h"
+#include "DialogPlaces.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
 
@@ -101,7 +102,9 @@ Fl_File_Chooser& theChooser() {
 bool RealServices::chooseFile(std::string& chosen) {
     Fl_File_Chooser* chooser = &theChooser();
     chooser->show();
+    std::string places;
     while (chooser->shown()) {
+        publishDialogPlaces(*chooser, places);
         Fl::wait();
     }
     if (chooser->count() < 1 || !chooser->value()) {

@@ -23,6 +23,7 @@
 #include "Services.h"
 #include "TextWrap.h"
 #include "WindowIdentity.h"
+#include "WindowText.h"
 
 namespace {
 constexpr int kMargin = 12;
@@ -56,11 +57,7 @@ class ErrorIcon : public Fl_Box {
 // The text also goes into a property of the box's window, so that automation and assistive
 // tools can read what the box says.
 void publishText(Fl_Window& window, const std::string& text) {
-    const Atom property = XInternAtom(fl_display, "_CORVINTA_MESSAGE", False);
-    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
-    XChangeProperty(fl_display, fl_xid(&window), property, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(text.data()),
-                    static_cast<int>(text.size()));
+    publishWindowText(window, "_CORVINTA_MESSAGE", text);
 }
 
 // A button of a box: its caption, the answer it gives, and the key that presses it, if any.

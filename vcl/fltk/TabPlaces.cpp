@@ -3,7 +3,8 @@
 #include "TabPlaces.h"
 
 #include <FL/Fl_Window.H>
-#include <FL/x.H>
+
+#include "WindowText.h"
 
 namespace {
 // The index of the tab at x on the header row; children() right of the last tab.
@@ -53,9 +54,5 @@ void publishTabPlaces(Fl_Tabs& tabs, const std::string& places) {
     if (!window || !window->shown()) {
         return;
     }
-    const Atom property = XInternAtom(fl_display, "_CORVINTA_TABS", False);
-    const Atom utf8 = XInternAtom(fl_display, "UTF8_STRING", False);
-    XChangeProperty(fl_display, fl_xid(window), property, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(places.data()),
-                    static_cast<int>(places.size()));
+    publishWindowText(*window, "_CORVINTA_TABS", places);
 }
