@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "FocusedStop.h"
 #include "FormFixture.h"
 #include "RunOutcomes.h"
 
@@ -16,15 +17,6 @@ void press(int key, int state = 0) {
     Fl::e_text = const_cast<char*>("");
     Fl::e_length = 0;
     Fl::handle(FL_KEYBOARD, Fl::first_window());
-}
-
-std::string focusedName(const TForm1& form) {
-    for (TControl* stop : form.TabStops()) {
-        if (stop->Focused()) {
-            return stop->Name();
-        }
-    }
-    return "(none)";
 }
 
 class Cruncher2PageTest : public FormFixture {
@@ -54,7 +46,7 @@ class Cruncher2PageTest : public FormFixture {
         std::vector<std::string> visited;
         for (int i = 0; i < count; ++i) {
             press(FL_Tab, state);
-            visited.push_back(focusedName(*form));
+            visited.push_back(focusedStopName(*form));
         }
         return visited;
     }
@@ -258,7 +250,7 @@ TEST_F(Cruncher2PageTest, ArrowKeysChangeTheModeAndItsOptionsFollow) {
     form->sfx->SetFocus();
     press(FL_Down);
     EXPECT_TRUE(form->mem->Checked());
-    EXPECT_EQ(focusedName(*form), "mem");
+    EXPECT_EQ(focusedStopName(*form), "mem");
     EXPECT_TRUE(form->load2->Enabled());
     EXPECT_FALSE(form->Edit14->Enabled());
     press(FL_Up);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FocusedStop.h"
 #include "FormBinding.h"
 #include "Vcl.h"
 
@@ -146,27 +147,4 @@ constexpr FormSpec kForm{.caption = "Kinds",
 
 inline KindsForm::KindsForm(TComponent* owner) : TForm(owner, kinds::kForm) {
     BindLayout();
-}
-
-// The tab stop that has the focus, by name; "(none)" when none has it.
-inline std::string focusedStopName(const TForm& form) {
-    for (TControl* stop : form.TabStops()) {
-        if (stop->Focused()) {
-            return stop->Name();
-        }
-    }
-    return "(none)";
-}
-
-// Gives `start` the focus, then presses Tab `count` times with `pressTab`, naming the stop that
-// has the focus after each press.
-template <class PressTab>
-std::vector<std::string> tabWalk(const TForm& form, TControl* start, int count, PressTab pressTab) {
-    start->SetFocus();
-    std::vector<std::string> visited;
-    for (int i = 0; i < count; ++i) {
-        pressTab();
-        visited.push_back(focusedStopName(form));
-    }
-    return visited;
 }

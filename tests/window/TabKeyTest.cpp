@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DesignedTabOrder.h"
+#include "FocusedStop.h"
 #include "FormFixture.h"
 
 namespace {
@@ -12,15 +13,6 @@ void pressTab(bool backwards) {
     Fl::e_keysym = FL_Tab;
     Fl::e_state = backwards ? FL_SHIFT : 0;
     Fl::handle(FL_KEYBOARD, Fl::first_window());
-}
-
-std::string focusedName(const TForm1& form) {
-    for (TControl* stop : form.TabStops()) {
-        if (stop->Focused()) {
-            return stop->Name();
-        }
-    }
-    return "(none)";
 }
 
 // Tab passes greyed controls, and enters a group of radio buttons at the chosen one only.
@@ -41,7 +33,7 @@ class TabKeyTest : public FormFixture {
         std::vector<std::string> visited;
         for (int i = 0; i < count; ++i) {
             pressTab(backwards);
-            visited.push_back(focusedName(*form));
+            visited.push_back(focusedStopName(*form));
         }
         return visited;
     }
