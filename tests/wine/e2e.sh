@@ -139,16 +139,21 @@ opens_on_the_about_page() {
     screenshot "$MAIN_CAPTION" about
 }
 
-# From the tab row, Tab visits the cruncher page in its own order, then INFO, then the tab row.
-tab_key_follows_the_order() {
-    expected="Edit1 Edit2 Edit3 sys Edit4 Button1 br_exo noeffect br_out br_addf l r c16 m p
-Edit5 Edit6 Edit7 helpbtn PageControl1 Edit1"
-    for name in $expected; do
+# Presses Tab once for each name in the list and checks that the focus lands on that control.
+tab_visits() {
+    for name in $1; do
         xdotool key Tab
         focused=$(probe focus "$main")
         expect_equal "focus after Tab, at $name" "$(field "$focused" 3) $(field "$focused" 4)" \
             "$(control_place "$name")"
     done
+}
+
+# From the tab row, Tab visits the cruncher page in its own order, then INFO, then the tab row.
+tab_key_follows_the_order() {
+    expected="Edit1 Edit2 Edit3 sys Edit4 Button1 br_exo noeffect br_out br_addf l r c16 m p
+Edit5 Edit6 Edit7 helpbtn PageControl1 Edit1"
+    tab_visits "$expected"
     xdotool key shift+Tab
     focused=$(probe focus "$main")
     expect_equal "focus after Shift+Tab" "$(field "$focused" 3) $(field "$focused" 4)" \
@@ -441,12 +446,7 @@ cruncher2_journey() {
     click_line "$(control_named Edit11)"
     expected="br_exo2 Edit12 br_addf2 Edit13 br_out2 sfx Edit14 target effect maxoffset Edit17
 compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
-    for name in $expected; do
-        xdotool key Tab
-        focused=$(probe focus "$main")
-        expect_equal "focus after Tab, at $name" "$(field "$focused" 3) $(field "$focused" 4)" \
-            "$(control_place "$name")"
-    done
+    tab_visits "$expected"
     type_into Edit12 game.prg
     type_into Edit13 out.prg
     click_line "$(control_named Edit14)"
