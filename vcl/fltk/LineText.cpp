@@ -4,7 +4,8 @@
 #include <algorithm>
 
 std::string_view firstLine(std::string_view text) {
-    return text.substr(0, text.find_first_of("\r\n"));
+    // A NUL ends the line as well: the field's text is handed on as a C string.
+    return text.substr(0, text.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
 int controlCharacterCount(std::string_view text) {

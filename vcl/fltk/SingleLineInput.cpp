@@ -2,7 +2,9 @@
 #include "SingleLineInput.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_utf8.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -51,7 +53,29 @@ int SingleLineInput::typeKey() {
 int SingleLineInput::takePaste() {
     pastedWhileTyping_ = typing_;
     const std::string_view line = firstLine({Fl::event_text(), std::size_t(Fl::event_length())});
+    if (!line.empty() && fl_utf8test(line.data(), static_cast<unsigned>(line.size())) == 0) {
+        return insertBytes(line);
+    }
     return replace(position(), mark(), line.data(), static_cast<int>(line.size()));
+}
+
+// The toolkit's own insertion walks text by the lengths that UTF-8 lead bytes announce and
+// reads past the end of text that is not valid UTF-8: such text, as a name in a Latin-1
+// locale is, goes in whole instead, over the selection, as a new value (which ends the undo).
+int SingleLineInput::insertBytes(std::string_view text) {
+    const std::string_view old(value(), static_cast<std::size_t>(size()));
+    const auto from = static_cast<std::size_t>(std::min(position(), mark()));
+    const auto to = static_cast<std::size_t>(std::max(position(), mark()));
+    std::string joined(old.substr(0, from));
+    joined.append(text).append(old.substr(to));
+    value(joined.data(), static_cast<int>(joined.size()));
+    const int cursor = static_cast<int>(from + text.size());
+    position(cursor, cursor);
+    set_changed();
+    if (when() & FL_WHEN_CHANGED) {
+        do_callback();
+    }
+    return 1;
 }
 
 // A file manager's drop names files; any other drop is text, inserted as a paste.

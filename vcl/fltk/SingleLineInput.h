@@ -1,12 +1,14 @@
 // A one-line text field as the classic one-line edit behaves: a typed control character inserts
 // nothing, a pasted or dropped text keeps its first line only (so that a second line can never
-// become a second shell command), and dropped files go to the handler the form gives.
+// become a second shell command) and is taken byte for byte, valid UTF-8 or not, and dropped
+// files go to the handler the form gives.
 #pragma once
 
 #include <FL/Fl_Input.H>
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SingleLineInput : public Fl_Input {
@@ -21,6 +23,7 @@ class SingleLineInput : public Fl_Input {
   private:
     int typeKey();
     int takePaste();
+    int insertBytes(std::string_view text);
     int takeDrop();
 
     FileDropHandler filesDropped_;
