@@ -1,5 +1,7 @@
 // The interpreter on POSIX: /bin/sh in a process group of its own, reading the null device and
-// writing to two pipes, watched in FLTK's loop on the one thread.
+// writing to two pipes, watched in FLTK's loop on the one thread. For the length of a run the
+// program is the subreaper of what it starts, so that a helper that leaves the group or the
+// session (setsid) still comes back to it when its parent ends, and can be ended with the rest.
 #include "InterpreterProcess.h"
 
 #include <FL/Fl.H>
@@ -8,6 +10,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -16,7 +19,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 
+#include "ProcessTree.h"
+#include "ReleasedChildren.h"
 #include "RunSignals.h"
 #include "SpawnInterpreter.h"
 #include "WaitStatus.h"
@@ -31,6 +37,9 @@ constexpr double kPollSeconds = 0.02;
 // look whether it has gone.
 constexpr int kGraceMilliseconds = 2000;
 constexpr int kLookMilliseconds = 20;
+// How many times at most to kill what is left: a process that forks as fast as it is killed
+// cannot keep the program from ending.
+constexpr int kKillRounds = 100;
 
 // A descriptor that becomes readable when the process ends (Linux 5.3 on); -1 without one.
 int openProcessDescriptor([[maybe_unused]] pid_t pid) {
@@ -66,6 +75,11 @@ void closeDescriptor(int& fd) {
     }
 }
 
+// Orphans of the run come to us rather than to init while this is on.
+void adoptOrphans(bool adopt) {
+    prctl(PR_SET_CHILD_SUBREAPER, adopt ? 1 : 0);
+}
+
 // The loop only needs waking: what arrived is read by the run's rule once the wait returns.
 void wake(int, void*) {}
 
@@ -91,6 +105,9 @@ struct InterpreterProcess::System {
     }
 
     void endTree();
+    bool signalTree(int signal, std::set<pid_t>& signalled);
+    void collectEnded();
+    void releaseWhatIsLeft();
 
     // A signal that ends the program ends the tool first, in whichever loop it arrives.
     static void onSignal(int, void* data) {
@@ -119,6 +136,7 @@ InterpreterProcess::~InterpreterProcess() {
     if (System::running == &s) {
         System::running = nullptr;
         Fl::remove_fd(s.signals.wakeDescriptor());
+        s.releaseWhatIsLeft();
     }
     for (int& fd : s.pipes) {
         closeDescriptor(fd);
@@ -132,12 +150,14 @@ bool InterpreterProcess::start(const std::string& commandLine) {
     std::array<int, 3> childs{open("/dev/null", O_RDONLY | O_CLOEXEC), -1, -1};
     if (childs[0] >= 0 && openPipe(s.pipes[0], childs[1]) && openPipe(s.pipes[1], childs[2])) {
         keepDisplayToOurselves();
+        adoptOrphans(true);
         s.pid = spawnInterpreter(commandLine, childs, s.signals.childDefaults());
     }
     for (int& fd : childs) {
         closeDescriptor(fd);
     }
     if (s.pid <= 0) {
+        adoptOrphans(false);
         return false;
     }
     s.pidfd = openProcessDescriptor(s.pid);
@@ -203,28 +223,84 @@ void InterpreterProcess::endTree() {
     system_->endTree();
 }
 
-// SIGTERM to the whole group (SIGCONT too, for a member stopped meanwhile), SIGKILL to what is
-// left of it after the grace time. Once the interpreter is collected and no member of its group
-// is left, the tool has gone.
+// The run's tree is everything below the program but the background processes of earlier runs,
+// which were let go. Each process not in `signalled` gets the signal (SIGCONT too, for one
+// stopped meanwhile) and is added there; false when none is left alive.
+bool InterpreterProcess::System::signalTree(int signal, std::set<pid_t>& signalled) {
+    bool alive = false;
+    for (const ProcessEntry& process : processesBelow(getpid(), releasedChildren())) {
+        if (process.zombie) {
+            continue;
+        }
+        alive = true;
+        if (signalled.insert(process.pid).second) {
+            kill(process.pid, signal);
+            kill(process.pid, SIGCONT);
+        }
+    }
+    return alive;
+}
+
+// Collects the interpreter's status and every adopted child that has ended.
+void InterpreterProcess::System::collectEnded() {
+    if (!ended) {
+        reap(WNOHANG);
+    }
+    for (const ProcessEntry& process : processesBelow(getpid(), releasedChildren())) {
+        if (process.zombie && process.parent == getpid() && process.pid != pid) {
+            waitpid(process.pid, nullptr, WNOHANG);
+        }
+    }
+}
+
+// SIGTERM to the whole tree, also to what is started meanwhile; SIGKILL to what is left of it
+// after the grace time, until nothing is. Once the interpreter is collected and nothing of the
+// tree is left, the tool has gone.
 void InterpreterProcess::System::endTree() {
     if (pid <= 0) {
         return;
     }
-    kill(-pid, SIGTERM);
-    kill(-pid, SIGCONT);
     const timespec look{0, kLookMilliseconds * 1000L * 1000L};
+    kill(-pid, SIGTERM);  // the group as well, should /proc not be readable
+    kill(-pid, SIGCONT);
+    std::set<pid_t> terminated;
     for (int waited = 0; waited < kGraceMilliseconds; waited += kLookMilliseconds) {
-        if (!ended) {
-            reap(WNOHANG);
-        }
-        if (ended && kill(-pid, 0) != 0) {
+        const bool alive = signalTree(SIGTERM, terminated);
+        collectEnded();
+        if (ended && !alive && kill(-pid, 0) != 0) {
             return;
         }
         nanosleep(&look, nullptr);
     }
-    kill(-pid, SIGKILL);
+    for (int round = 0; round < kKillRounds; ++round) {
+        kill(-pid, SIGKILL);
+        std::set<pid_t> killed;
+        const bool alive = signalTree(SIGKILL, killed);
+        collectEnded();
+        if (!alive) {
+            break;
+        }
+        nanosleep(&look, nullptr);
+    }
     if (!ended) {
         reap(0);
+    }
+}
+
+// At the end of a run: orphans go to init again; what the run left running in the background
+// runs on (the run ends when the interpreter does, as with system()), collected when it ends;
+// so does an interpreter that has not ended, as the run is let go.
+void InterpreterProcess::System::releaseWhatIsLeft() {
+    adoptOrphans(false);
+    for (const ProcessEntry& process : processesBelow(getpid(), releasedChildren())) {
+        if (process.parent != getpid()) {
+            continue;
+        }
+        if (process.zombie) {
+            waitpid(process.pid, nullptr, WNOHANG);
+        } else {
+            releaseChild(process.pid);
+        }
     }
 }
 
