@@ -6,6 +6,8 @@
 
 readonly REFUSED=2
 readonly NOT_FOUND=127
+readonly ASK_SECONDS=5 ASK_GRACE_SECONDS=1
+readonly TIMED_OUT=124 TIMED_OUT_KILLED=137 # timeout's status when it ended the tool (TERM, KILL)
 readonly LINE_FEED='
 '
 CARRIAGE_RETURN=$(printf '\r')
@@ -86,7 +88,15 @@ fi
 #     recognised by the mode words "level|mem|sfx", which 1.1.x never prints;
 #   1.1.x prints "usage: exomizer [option]... infile[,<address>]..." and its option list, with
 #     the line "  -s <address> adds basic-line and decruncher ...", recognised by "-s <address>".
-usage=$(exomizer </dev/null 2>&1)
+# The question is bounded: a tool that hangs when started bare does not hang the run with it.
+usage=$(if command -v timeout >/dev/null 2>&1; then
+    timeout -k "$ASK_GRACE_SECONDS" "$ASK_SECONDS" exomizer </dev/null 2>&1
+else
+    exomizer </dev/null 2>&1
+fi)
+case $? in
+    "$TIMED_OUT" | "$TIMED_OUT_KILLED") refuse "cannot tell which generation exomizer is: started without arguments to show its usage, it did not end within $ASK_SECONDS seconds" ;;
+esac
 case $usage in
     *'level|mem|sfx'*) ;;
     *'-s <address>'*) exec exomizer "$@" ;;

@@ -156,6 +156,17 @@ grep -qxF "exo.bat: running exomizer sfx sys -o out.prg \$'two\\nlines \\\\ it\\
 launch odd exo.bat -ssys -oout.prg game.prg
 expect_refused 'unknown generation' 'cannot tell which generation'
 
+# A cruncher that hangs when started bare is asked for its generation for a few seconds only,
+# then nothing runs. It waits on a pipe that nobody opens, and timeout is on its PATH.
+mkdir -p "$work/hung"
+mkfifo "$work/never"
+printf '#!/bin/sh\n[ $# -gt 0 ] || read -r line <"%s"\nprintf run >"$RECORD"\n' "$work/never" \
+    >"$work/hung/exomizer"
+chmod +x "$work/hung/exomizer"
+ln -s "$(command -v timeout)" "$work/hung/timeout"
+launch hung exo.bat -ssys -oout.prg game.prg
+expect_refused 'hanging generation question' 'cannot tell which generation exomizer is: started without arguments to show its usage, it did not end within 5 seconds'
+
 # The BASIC tool gets its arguments unchanged.
 launch basic exob.bat game.prg
 expect_ran 'exobasic, page defaults' game.prg
