@@ -13,11 +13,30 @@ if defined tool goto run
 exit /b 9009
 :run
 rem The usage goes through a file: a pipe would not carry the tool's standard error under wine.
+rem The question is bounded: a small batch file asks the tool beside this one, which looks for
+rem the file written once the tool has ended, ten times at once, then about once a second (the
+rem time ping takes between two echoes), for about 5 seconds in all. The small batch file
+rem expands the names itself, so that no character in them can change what it does.
 set "usage=%TEMP%\exo.bat-usage-%RANDOM%%RANDOM%.txt"
-"%tool%" <nul >"%usage%" 2>&1
+set "answered=%usage%.ended"
+set "asker=%usage%.bat"
+>"%asker%" echo @"%%tool%%" ^<nul ^>"%%usage%%" 2^>^&1
+>>"%asker%" echo @type nul ^>"%%answered%%"
+start "" /b "%ComSpec%" /d /c "%asker%"
+set /a looks=0
+:ask
+if exist "%answered%" goto answered
+set /a looks+=1
+if %looks% gtr 15 goto no_answer
+if %looks% leq 10 ("%SystemRoot%\System32\ping.exe" -n 1 127.0.0.1 >nul) else ("%SystemRoot%\System32\ping.exe" -n 2 127.0.0.1 >nul)
+goto ask
+:no_answer
+>&2 echo exo.bat: cannot tell which generation exomizer.exe is: started without arguments to show its usage, it did not end within 5 seconds; nothing was run.
+exit /b 2
+:answered
 "%SystemRoot%\System32\find.exe" "level|mem|sfx" <"%usage%" >nul
 set "found=%ERRORLEVEL%"
-del "%usage%" 2>nul
+del "%usage%" "%answered%" "%asker%" 2>nul
 if "%found%"=="0" goto later_generation
 "%tool%" %*
 exit /b %ERRORLEVEL%

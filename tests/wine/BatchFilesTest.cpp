@@ -2,6 +2,9 @@
 // unchanged, return its exit status, and say so plainly when the tool is missing or, for the
 // cruncher, of a generation that reads other options.
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
 
 #include "PlatformServices.h"
 #include "ScratchFolder.h"
@@ -33,6 +36,7 @@ class BatchFiles : public testing::Test {
         setEnvironment("STUB_RECORD", "");
         setEnvironment("STUB_STATUS", "");
         setEnvironment("STUB_ERROR", "");
+        setEnvironment("STUB_BARE_SLEEP", "");
     }
 
     RunStatus run(const std::string& launcher, const std::string& arguments) {
@@ -137,6 +141,23 @@ TEST_F(BatchFiles, ExoRunsNothingWithALaterCrunchersUsage) {
             EXPECT_EQ(status.exitStatus, 0) << message;
             EXPECT_EQ(recorded(), (std::vector<std::string>{"-ssys", "-oout.prg", "game.prg"}));
         }
+    }
+}
+
+// A cruncher that does not answer when started without arguments is given about 5 seconds;
+// then exo.bat says so on one line and runs nothing.
+TEST_F(BatchFiles, ExoGivesUpOnACruncherThatDoesNotAnswer) {
+    setEnvironment("STUB_BARE_SLEEP", "12000");
+    const RunStatus status = run("exo.bat", "-ssys -oout.prg game.prg");
+    EXPECT_EQ(status.exitStatus, 2);
+    EXPECT_EQ(scratch.read("error.txt"),
+              "exo.bat: cannot tell which generation exomizer.exe is: started without arguments "
+              "to show its usage, it did not end within 5 seconds; nothing was run.\r\n");
+    EXPECT_FALSE(std::filesystem::exists(scratch.path("arguments.bin")));
+    // The folder goes at the end of the test: not while the tool still runs from it.
+    for (int tries = 0; tries < 150 && !std::filesystem::exists(scratch.path("arguments.bin"));
+         ++tries) {
+        Sleep(100);
     }
 }
 
