@@ -93,7 +93,8 @@ class InterpreterOutput : public testing::Test {
         scratch.copyFromTests("stub_tool.exe", "my tools\\stub_tool.exe");
     }
     void TearDown() override {
-        for (const char* name : {"STUB_OUTPUT", "STUB_ERROR", "STUB_SLEEP", "STUB_STATUS"}) {
+        for (const char* name :
+             {"STUB_OUTPUT", "STUB_ERROR", "STUB_SLEEP", "STUB_STATUS", "STUB_DETACH"}) {
             setEnvironment(name, "");
         }
     }
@@ -172,6 +173,27 @@ TEST_F(InterpreterOutput, AChildLeftRunningIsNotWaitedFor) {
          ++tries) {
         Sleep(100);
     }
+}
+
+// A helper that the tool starts detached (no console, a process group of its own, out of the job
+// if it could) is still in the run's job: ending the tool ends it too.
+TEST_F(InterpreterOutput, EndingTheToolEndsAHelperItStartedDetached) {
+    setEnvironment("STUB_SLEEP", "60000");
+    setEnvironment("STUB_DETACH", scratch.path("helper.txt"));
+    InterpreterProcess process;
+    ASSERT_TRUE(process.start(stub()));
+    for (int tries = 0; tries < 300 && !std::filesystem::exists(scratch.path("helper.txt"));
+         ++tries) {
+        Sleep(100);
+    }
+    Sleep(100);  // the number is written just after the file appears
+    const DWORD helperId = std::stoul(scratch.read("helper.txt"));
+    HANDLE helper = OpenProcess(SYNCHRONIZE, FALSE, helperId);
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(WaitForSingleObject(helper, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    process.endTree();
+    EXPECT_EQ(WaitForSingleObject(helper, 5000), static_cast<DWORD>(WAIT_OBJECT_0));
+    CloseHandle(helper);
 }
 
 TEST(InterpreterStart, OnlyAnInterpreterThatCannotStartIsReportedSo) {

@@ -3,12 +3,15 @@
 //   STUB_OUTPUT  a number of bytes ('x') to write on standard output
 //   STUB_ERROR   a line to write on standard error
 //   STUB_SLEEP   milliseconds to wait before ending
+//   STUB_BARE_SLEEP  milliseconds to wait first when started without arguments
+//   STUB_DETACH  a file: start a detached copy of this program first, and note its process id there
 //   STUB_STATUS  the exit status (default 0; -1 as the cruncher ends every error)
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 long numberFrom(const char* name) {
@@ -27,6 +30,31 @@ void recordArguments(int argc, char** argv) {
     }
 }
 
+// A helper that means to outlive its parent: out of the job when the job lets it go, else as far
+// away as it can get (no console, a process group of its own).
+void startDetachedCopy(const char* idFile) {
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    SetEnvironmentVariableA("STUB_DETACH", nullptr);
+    std::string line = std::string("\"") + self + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const DWORD detached = DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP;
+    if (!CreateProcessA(self, line.data(), nullptr, nullptr, FALSE,
+                        detached | CREATE_BREAKAWAY_FROM_JOB, nullptr, nullptr, &startup, &child) &&
+        !CreateProcessA(self, line.data(), nullptr, nullptr, FALSE, detached, nullptr, nullptr,
+                        &startup, &child)) {
+        return;
+    }
+    if (std::FILE* file = std::fopen(idFile, "wb")) {
+        std::fprintf(file, "%lu", child.dwProcessId);
+        std::fclose(file);
+    }
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+}
+
 void writeOutput(long bytes) {
     for (long written = 0; written < bytes; ++written) {
         std::putchar('x');
@@ -36,6 +64,12 @@ void writeOutput(long bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 1) {
+        Sleep(static_cast<DWORD>(numberFrom("STUB_BARE_SLEEP")));
+    }
+    if (const char* idFile = std::getenv("STUB_DETACH"); idFile && *idFile) {
+        startDetachedCopy(idFile);
+    }
     writeOutput(numberFrom("STUB_OUTPUT"));
     if (const char* line = std::getenv("STUB_ERROR"); line && *line) {
         std::fprintf(stderr, "%s\n", line);
