@@ -17,9 +17,20 @@ rem The question is bounded: a small batch file asks the tool beside this one, w
 rem the file written once the tool has ended, ten times at once, then about once a second (the
 rem time ping takes between two echoes), for about 5 seconds in all. The small batch file
 rem expands the names itself, so that no character in them can change what it does.
-set "usage=%TEMP%\exo.bat-usage-%RANDOM%%RANDOM%.txt"
-set "answered=%usage%.ended"
-set "asker=%usage%.bat"
+rem The files live in a folder of this run's own: two cmd.exe started in the same second draw
+rem the same %RANDOM% numbers, but only one of them can make a folder.
+set /a tries=0
+:claim_folder
+set /a tries+=1
+if %tries% gtr 20 goto no_folder
+set "asking=%TEMP%\exo.bat-%RANDOM%%RANDOM%"
+rem "(call )" clears the error level, which mkdir sets on failure only.
+(call )
+mkdir "%asking%" 2>nul
+if errorlevel 1 goto claim_folder
+set "usage=%asking%\usage.txt"
+set "answered=%asking%\ended"
+set "asker=%asking%\ask.bat"
 >"%asker%" echo @"%%tool%%" ^<nul ^>"%%usage%%" 2^>^&1
 >>"%asker%" echo @type nul ^>"%%answered%%"
 start "" /b "%ComSpec%" /d /c "%asker%"
@@ -33,10 +44,13 @@ goto ask
 :no_answer
 >&2 echo exo.bat: cannot tell which generation exomizer.exe is: started without arguments to show its usage, it did not end within 5 seconds; nothing was run.
 exit /b 2
+:no_folder
+>&2 echo exo.bat: cannot tell which generation exomizer.exe is: no folder for its answer could be made in "%TEMP%"; nothing was run.
+exit /b 2
 :answered
 "%SystemRoot%\System32\find.exe" "level|mem|sfx" <"%usage%" >nul
 set "found=%ERRORLEVEL%"
-del "%usage%" "%answered%" "%asker%" 2>nul
+rmdir /s /q "%asking%" 2>nul
 if "%found%"=="0" goto later_generation
 "%tool%" %*
 exit /b %ERRORLEVEL%
