@@ -12,7 +12,8 @@
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
-const ToolRules kBasicToolRules = {.valueOptions = "n", .outputSuffix = ".out.prg"};
+// It writes <word>.out.prg for each input word in turn, the ",address" part included.
+const ToolRules kBasicToolRules = {.valueOptions = "sn", .outputSuffix = ".out.prg"};
 
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {
     if (holdsNothing(fields.toolPath) || holdsNothing(fields.inputList)) {
