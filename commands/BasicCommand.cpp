@@ -12,7 +12,7 @@
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
-// It writes <word>.out.prg for each input word in turn, the ",address" part included.
+// It writes <name>.out.prg for each input in turn, named as it opened the file.
 const ToolRules kBasicToolRules = {.valueOptions = "sn", .outputSuffix = ".out.prg"};
 
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {

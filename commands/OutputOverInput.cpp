@@ -14,7 +14,7 @@ std::optional<std::string> describeOutputOverInput(const Services& services, con
             inputs.push_back(services.filePath(readInputName(word, reading, opens).file));
         }
     }
-    for (const std::string& output : words.outputs) {
+    for (const std::string& output : toolOutputs(words, rules, opens)) {
         const std::filesystem::path written = services.filePath(output);
         for (const std::filesystem::path& input : inputs) {
             if (sameFile(written, input)) {

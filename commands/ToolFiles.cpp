@@ -17,19 +17,6 @@ bool takesValue(char option, const ToolRules& rules) {
            rules.valueOptions.find(option) != std::string_view::npos;
 }
 
-// The outputs as the tool names them, once its words have been read: the output option's last
-// value or its default, or one beside each input word.
-void nameOutputs(ToolWords& words, const ToolRules& rules) {
-    if (rules.outputOption != 0) {
-        const std::optional<std::string> given = words.lastValue(rules.outputOption);
-        words.outputs = {given.value_or(std::string(rules.defaultOutput))};
-        return;
-    }
-    for (const std::string& input : words.inputs) {
-        words.outputs.push_back(input + std::string(rules.outputSuffix));
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> ToolWords::lastValue(char letter) const {
@@ -79,7 +66,9 @@ std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments
     if (words.inputs.empty()) {
         return std::nullopt;
     }
-    nameOutputs(words, rules);
+    if (rules.outputOption != 0) {
+        words.output = words.lastValue(rules.outputOption);
+    }
     return words;
 }
 
@@ -93,12 +82,26 @@ std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter int
     return readToolWords(*words, rules);
 }
 
+std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& rules,
+                                     const FileOpens& opens) {
+    if (rules.outputOption != 0) {
+        return {words.output.value_or(std::string(rules.defaultOutput))};
+    }
+    std::vector<std::string> outputs;
+    for (const std::string& input : words.inputs) {
+        outputs.push_back(readInputName(input, rules.inputNames, opens).file +
+                          std::string(rules.outputSuffix));
+    }
+    return outputs;
+}
+
 std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rules,
                                    const FileOpens& opens) {
-    if (words.outputs.size() != 1) {
+    const std::vector<std::string> outputs = toolOutputs(words, rules, opens);
+    if (outputs.size() != 1) {
         return std::nullopt;
     }
-    ToolFiles files{words.outputs.front(), {}};
+    ToolFiles files{outputs.front(), {}};
     for (const std::string& input : words.inputs) {
         files.inputs.push_back(readInputName(input, rules.inputNames, opens).file);
     }

@@ -31,7 +31,8 @@ struct ToolRules {
     char outputOption = 0;
     // The output when the output option is not given.
     std::string_view defaultOutput{};
-    // Without an output option: what the tool adds to each input word for its output.
+    // Without an output option: what the tool adds to each input's name, as it opens the file
+    // (without ",address"), for its output.
     std::string_view outputSuffix{};
     // How the tool reads an input word.
     NameReading inputNames = NameReading::oneComma;
@@ -46,8 +47,8 @@ struct ToolWords {
     std::vector<std::string> leading;  // the mode and its start
     // Each option as given, in order, with its value; a flag has none.
     std::vector<std::pair<char, std::optional<std::string>>> options;
-    std::vector<std::string> inputs;   // the input words as the tool receives them
-    std::vector<std::string> outputs;  // the files the tool writes
+    std::vector<std::string> inputs;    // the input words as the tool receives them
+    std::optional<std::string> output;  // the output option's last value, if any
 
     // The value of the last option LETTER given, if any.
     std::optional<std::string> lastValue(char letter) const;
@@ -74,6 +75,11 @@ std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments
 // rules; nothing when either reading is uncertain.
 std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
                                           const ToolRules& rules);
+
+// The files the tool writes: the output option's value or its default, or one beside each
+// input, named after the file as the tool opens it (the whole word first where it OPENS).
+std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& rules,
+                                     const FileOpens& opens);
 
 // The one output and the input files (each word read by the rules' own way, the whole name
 // first where it OPENS); nothing for a run that writes several outputs.

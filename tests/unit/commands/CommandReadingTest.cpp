@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CruncherFiles, testing::ValuesIn(kCruncherFiles)
 TEST(BasicToolFiles, TheOutputStandsBesideTheOneInput) {
     EXPECT_EQ(readToolFiles({"-n10,10", "-r", "/data/prog.prg"}, kBasicToolRules),
               (ToolFiles{"/data/prog.prg.out.prg", {"/data/prog.prg"}}));
-    // The address stays in the output's name; the whole word is read when it names a file.
-    EXPECT_EQ(readToolFiles({"a,2049"}, kBasicToolRules), (ToolFiles{"a,2049.out.prg", {"a"}}));
+    // The output is named after the file it read; the whole word when that names a file.
+    EXPECT_EQ(readToolFiles({"a,2049"}, kBasicToolRules), (ToolFiles{"a.out.prg", {"a"}}));
     const FileOpens commaFileOpens = [](const std::string& name) { return name == "a,b.prg"; };
     EXPECT_EQ(readToolFiles({"a,b.prg"}, kBasicToolRules, commaFileOpens),
               (ToolFiles{"a,b.prg.out.prg", {"a,b.prg"}}));

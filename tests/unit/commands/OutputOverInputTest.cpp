@@ -234,19 +234,19 @@ TEST_F(FileFolder, Cruncher2OutputOverInputForCmdExe) {
                                         named("@/a b.prg") + ". Nothing was run."}));
 }
 
-// The BASIC tool writes <word>.out.prg for each input in turn: one input's output may be another
-// input, which it would write over before reading it.
+// The BASIC tool writes <name>.out.prg for each input in turn, named after the file it opened:
+// one input's output may be another input, which it would write over before reading it.
 TEST_F(FileFolder, BasicToolOutputsAgainstEveryInput) {
     write("game.prg.out.prg",
           "\x01\x08"
           "earlier");
-    write("other.prg,2049.out.prg",
+    write("other.prg.out.prg",
           "\x01\x08"
           "earlier");
     const std::pair<const char*, const char*> cases[] = {
         {"exob.bat game.prg game.prg.out.prg", "game.prg.out.prg"},
         {"exob.bat -r other.prg game.prg.out.prg game.prg", "game.prg.out.prg"},
-        {"exob.bat other.prg,2049 other.prg,2049.out.prg", "other.prg,2049.out.prg"},
+        {"exob.bat other.prg,2049 other.prg.out.prg", "other.prg.out.prg"},
         {"exob.bat game.prg other.prg", nullptr},
         {"exob.bat game.prg.out.prg", nullptr},
     };
