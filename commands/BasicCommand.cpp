@@ -12,7 +12,8 @@
 
 const char* const kBasicMissingFieldMessage = "check Executable path or input file(s) ";
 
-const ToolRules kBasicToolRules = {.valueOptions = "n", .outputSuffix = ".out.prg"};
+// It writes <name>.out.prg for each input in turn, named as it opened the file.
+const ToolRules kBasicToolRules = {.valueOptions = "sn", .outputSuffix = ".out.prg"};
 
 CommandResult buildBasicCommand(const BasicFields& fields, Interpreter interpreter) {
     if (holdsNothing(fields.toolPath) || holdsNothing(fields.inputList)) {

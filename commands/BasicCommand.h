@@ -22,7 +22,7 @@ struct BasicFields {
 
 extern const char* const kBasicMissingFieldMessage;
 
-// How the BASIC tool reads its command line: it writes <input>.out.prg beside its one input.
+// How the BASIC tool reads its command line: it writes <input>.out.prg beside each input.
 extern const ToolRules kBasicToolRules;
 
 // Refuses when a required field is empty (or holds only blanks) or the line would exceed the

@@ -16,24 +16,30 @@ constexpr std::string_view kCmdUnfollowedAnywhere = "%!\n\r";
 constexpr std::string_view kCmdUnfollowedUnquoted = "^&|<>()";
 // Bytes that end the first word for cmd.exe but not for the C runtime.
 constexpr std::string_view kCmdCommandDelimiters = ",;=";
+// Bytes of a variable's name in sh.
+constexpr std::string_view kNameBytes =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_";
 
 bool isOneOf(char byte, std::string_view set) {
     return set.find(byte) != std::string_view::npos;
 }
 
-// Collects words as a reader finds their bytes; a word may be empty when quotes made it.
+// Collects words as a reader finds their bytes; a word may be empty when quotes made it. An
+// assignment before the first word is read and then left out, as the tool never receives it.
 class WordCollector {
   public:
     void add(char byte) { word_ += byte, inWord_ = true; }
     void add(std::string_view bytes) { word_ += bytes, inWord_ = true; }
+    void startAssignment() { assignment_ = true; }
     void end() {
-        if (inWord_) {
+        if (inWord_ && !assignment_) {
             words_.push_back(std::move(word_));
         }
         word_.clear();
-        inWord_ = false;
+        inWord_ = assignment_ = false;
     }
     bool inFirstWord() const { return words_.empty(); }
+    bool atWordStart() const { return !inWord_ && !assignment_; }
     std::vector<std::string> take() {
         end();
         return std::move(words_);
@@ -43,7 +49,16 @@ class WordCollector {
     std::vector<std::string> words_;
     std::string word_;
     bool inWord_ = false;
+    bool assignment_ = false;
 };
+
+// Whether the word starting here assigns a variable, as sh reads a word before the command's
+// name: an unquoted name (letters, digits, "_", no digit first) directly followed by "=".
+bool isAssignment(std::string_view line, std::size_t at) {
+    const std::size_t end = line.find_first_not_of(kNameBytes, at);
+    return end != std::string_view::npos && end > at && line[end] == '=' &&
+           !isOneOf(line[at], "0123456789");
+}
 
 // Inside sh's double quotes a backslash escapes only these; elsewhere it stays.
 bool readPosixDoubleQuoted(std::string_view line, std::size_t& at, WordCollector& words) {
@@ -69,6 +84,9 @@ Words splitPosixShellWords(std::string_view line) {
     WordCollector words;
     for (std::size_t at = 0; at < line.size();) {
         const char byte = line[at];
+        if (words.inFirstWord() && words.atWordStart() && isAssignment(line, at)) {
+            words.startAssignment();
+        }
         if (isOneOf(byte, kBlanks)) {
             words.end();
             ++at;
@@ -89,8 +107,8 @@ Words splitPosixShellWords(std::string_view line) {
             }
             words.add(line[at + 1]);
             at += 2;
-        } else if (isOneOf(byte, kPosixUnfollowed) || (byte == '=' && words.inFirstWord())) {
-            return std::nullopt;  // "=" in the first word would make it an assignment
+        } else if (isOneOf(byte, kPosixUnfollowed)) {
+            return std::nullopt;
         } else {
             words.add(byte);
             ++at;

@@ -9,21 +9,24 @@
 #include "RequiredField.h"
 #include "ShellQuote.h"
 
+// The BASIC starts as 2.0.11 and 3.1.1 report them when nothing is loaded there.
 const std::vector<Cruncher2Target> kCruncher2Targets = {
-    {"C64 (64)", "64", false},
-    {"C16 (16)", "16", false},
-    {"Plus/4 (4)", "4", false},
-    {"VIC-20 (20)", "20", false},
-    {"VIC-20 +3 kB (23)", "23", false},
-    {"VIC-20 +32 kB (52)", "52", false},
-    {"VIC-20 +3 kB +32 kB (55)", "55", false},
-    {"C128 (128)", "128", false},
-    {"Apple II+/IIe (162)", "162", false},
-    {"Atari 400/800/XL/XE (168)", "168", false},
-    {"Oric (1)", "1", false},
-    {"C65 (65), 3.x", "65", true},
-    {"PET 4032 (4032), 3.x", "4032", true},
-    {"BBC Micro B (48075), 3.x", "48075", true},
+    {"C64 (64)", "64", false, 0x0801, "the C64", TargetBasic::sysLine},
+    {"C16 (16)", "16", false, 0x1001, "the C16", TargetBasic::sysLine},
+    {"Plus/4 (4)", "4", false, 0x1001, "the Plus/4", TargetBasic::sysLine},
+    {"VIC-20 (20)", "20", false, 0x1001, "the unexpanded VIC-20", TargetBasic::sysLine},
+    {"VIC-20 +3 kB (23)", "23", false, 0x0401, "the VIC-20 +3 kB", TargetBasic::sysLine},
+    {"VIC-20 +32 kB (52)", "52", false, 0x1201, "the VIC-20 +32 kB", TargetBasic::sysLine},
+    {"VIC-20 +3 kB +32 kB (55)", "55", false, 0x1201, "the VIC-20 +3 kB +32 kB",
+     TargetBasic::sysLine},
+    {"C128 (128)", "128", false, 0x1C01, "the C128", TargetBasic::sysLine},
+    {"Apple II+/IIe (162)", "162", false, 0x0801, "the Apple II+/IIe", TargetBasic::otherToken},
+    {"Atari 400/800/XL/XE (168)", "168", false, 0x2000, "the Atari 400/800/XL/XE",
+     TargetBasic::noBasicRun},
+    {"Oric (1)", "1", false, 0x0501, "the Oric", TargetBasic::otherToken},
+    {"C65 (65), 3.x", "65", true, 0x2001, "the C65", TargetBasic::sysLine},
+    {"PET 4032 (4032), 3.x", "4032", true, 0x0401, "the PET 4032", TargetBasic::sysLine},
+    {"BBC Micro B (48075), 3.x", "48075", true, 0x1902, "the BBC Micro B", TargetBasic::noBasicRun},
 };
 
 const std::vector<Cruncher2Effect> kCruncher2Effects = {
@@ -72,11 +75,12 @@ ToolRules cruncher2ToolRules(Cruncher2Mode mode) {
         .leadingWords = 1,
         .outputOption = 'o',
         .defaultOutput = "a.out",
-        .inputsTakeAddress = true,
+        .inputNames = NameReading::commaOrAt,
     };
     if (mode == Cruncher2Mode::sfx) {
         rules.valueOptions = "emMpoTPNtxXsfDy";
         rules.leadingWords = 2;  // the mode and the start
+        rules.basicStart = BasicStartRule::sfxStart;
     } else if (mode == Cruncher2Mode::mem) {
         rules.valueOptions = "emMpoTPNl";
     }

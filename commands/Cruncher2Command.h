@@ -16,12 +16,23 @@ enum class Cruncher2Mode { sfx, mem, level, raw };
 // The mode's word on the command line.
 const char* modeWord(Cruncher2Mode mode);
 
+// How a target's decruncher starts a program from BASIC.
+enum class TargetBasic {
+    sysLine,     // BASIC's SYS (token $9E) in the first line gives the address to jump to
+    otherToken,  // another BASIC's call (Apple II CALL, Oric CALL)
+    noBasicRun,  // the start "basic" is not offered for this machine
+};
+
 // The machines of the target drop-down list, in its order: caption shown, number after -t,
-// and whether only 3.x knows it (the caption then carries "3.x").
+// whether only 3.x knows it (the caption then carries "3.x"), where its BASIC text starts (as
+// the tools have it), the machine named in a sentence, and how its BASIC starts a program.
 struct Cruncher2Target {
     const char* caption;
     const char* number;
     bool only3x;
+    unsigned basicStart;
+    const char* machine;
+    TargetBasic basic;
 };
 extern const std::vector<Cruncher2Target> kCruncher2Targets;  // C64 (64) first
 

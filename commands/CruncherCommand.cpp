@@ -13,11 +13,14 @@
 const char* const kCruncherMissingFieldMessage =
     "check Executable path or input file(s) or output file ";
 
+// exo.bat hands these words to the 1.1.x cruncher as they are, or translated to a later one.
 const ToolRules kCruncherToolRules = {
     .valueOptions = "slmpo",
     .outputOption = 'o',
     .defaultOutput = "a.prg",
-    .inputsTakeAddress = true,
+    .inputNames = NameReading::oneComma,
+    .mayReachLaterGeneration = true,
+    .basicStart = BasicStartRule::sysOption,
 };
 
 namespace {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string_view>
 
+#include "BasicStartCheck.h"
+#include "LoadedInput.h"
+#include "OutputOverInput.h"
 #include "ResultInNumbers.h"
-#include "SameFile.h"
 
 namespace {
 
@@ -95,30 +97,23 @@ void runCommandFlow(Services& services, const std::string& commandLine,
     }
 }
 
-std::optional<std::string> describeOutputOverInput(const Services& services,
-                                                   const ToolFiles& files) {
-    const std::filesystem::path output = services.filePath(files.output);
-    for (const std::string& input : files.inputs) {
-        if (sameFile(output, services.filePath(input))) {
-            return "The output file is also an input: " + files.output + ". Nothing was run.";
-        }
-    }
-    return std::nullopt;
-}
-
 void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
     }
     // A line that cannot be read for certain runs as it always did.
-    const std::optional<ToolFiles> files =
-        readCommandFiles(result.text(), services.interpreter(), tool);
-    if (files) {
-        if (const auto refusal = describeOutputOverInput(services, *files)) {
-            services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
-            return;
+    const std::optional<ToolWords> words =
+        readCommandWords(result.text(), services.interpreter(), tool);
+    if (words) {
+        for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
+            if (const auto refusal = check(services, *words, tool)) {
+                services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
+                return;
+            }
         }
     }
+    const std::optional<ToolFiles> files =
+        words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
     runCommandFlow(services, result.text(), files);
 }

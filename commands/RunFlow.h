@@ -14,14 +14,11 @@ void runCommandFlow(Services& services, const std::string& commandLine,
                     const std::optional<ToolFiles>& files = std::nullopt);
 
 // A refusal goes to an "Error" box and nothing runs; so does a command whose output is one of
-// its inputs, as far as the line, read by the interpreter's and the tool's rules, says so for
-// certain. Any other command goes through the run flow, with the files it reads and writes.
+// its inputs, or whose inputs cannot start where the target's BASIC starts, as far as the line,
+// read by the interpreter's and the tool's rules, and the inputs say so for certain. Any other
+// command goes through the run flow, with the files it reads and writes.
 void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool);
 
 // The failure text for a run that did not end with status 0: the status line, then after a
 // blank line the end of what the command wrote, if anything; empty for a success.
 std::string describeRunFailure(const RunStatus& status);
-
-// The refusal text when the output is one of the inputs; nothing when it is none of them.
-std::optional<std::string> describeOutputOverInput(const Services& services,
-                                                   const ToolFiles& files);

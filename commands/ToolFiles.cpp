@@ -2,6 +2,8 @@
 // option or in the next word whatever that holds, every other word an input.
 #include "ToolFiles.h"
 
+#include <algorithm>
+
 #include "CommandWords.h"
 
 namespace {
@@ -15,38 +17,38 @@ bool takesValue(char option, const ToolRules& rules) {
            rules.valueOptions.find(option) != std::string_view::npos;
 }
 
-// An input's name without the load address that may follow it ("game.prg,0x1000").
-std::string inputName(const std::string& word, const ToolRules& rules) {
-    return rules.inputsTakeAddress ? word.substr(0, word.find(',')) : word;
-}
-
-// The output as the tool names it, once its words have been read.
-std::optional<ToolFiles> withOutput(std::optional<std::string> given,
-                                    std::vector<std::string> inputs, const ToolRules& rules) {
-    if (inputs.empty()) {
-        return std::nullopt;
-    }
-    if (rules.outputOption != 0) {
-        return ToolFiles{given.value_or(std::string(rules.defaultOutput)), std::move(inputs)};
-    }
-    if (inputs.size() != 1) {
-        return std::nullopt;  // a tool that names its output after its input takes one
-    }
-    std::string output = inputs.front() + std::string(rules.outputSuffix);
-    return ToolFiles{std::move(output), std::move(inputs)};
-}
-
 }  // namespace
 
-std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,
+std::optional<std::string> ToolWords::lastValue(char letter) const {
+    const auto found = std::find_if(options.rbegin(), options.rend(), [letter](const auto& option) {
+        return option.first == letter;
+    });
+    return found == options.rend() ? std::nullopt : found->second;
+}
+
+bool ToolWords::hasOption(char letter) const {
+    return std::any_of(options.begin(), options.end(),
+                       [letter](const auto& option) { return option.first == letter; });
+}
+
+std::vector<NameReading> inputReadings(const ToolRules& rules) {
+    std::vector<NameReading> readings = {rules.inputNames};
+    if (rules.mayReachLaterGeneration && rules.inputNames != NameReading::commaOrAt) {
+        readings.push_back(NameReading::commaOrAt);
+    }
+    return readings;
+}
+
+std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments,
                                        const ToolRules& rules) {
-    std::optional<std::string> output;  // the last one given counts
-    std::vector<std::string> inputs;
+    ToolWords words;
+    const std::size_t leading = std::min(rules.leadingWords, arguments.size());
+    words.leading.assign(arguments.begin(), arguments.begin() + leading);
     bool optionsEnded = false;
-    for (std::size_t at = rules.leadingWords; at < arguments.size(); ++at) {
+    for (std::size_t at = leading; at < arguments.size(); ++at) {
         const std::string& word = arguments[at];
         if (optionsEnded || !isOption(word)) {
-            inputs.push_back(inputName(word, rules));
+            words.inputs.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
         } else if (takesValue(word[1], rules)) {
@@ -54,22 +56,66 @@ std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments
             if (!glued && ++at == arguments.size()) {
                 return std::nullopt;
             }
-            if (word[1] == rules.outputOption) {
-                output = glued ? word.substr(2) : arguments[at];
-            }
+            words.options.emplace_back(word[1], glued ? word.substr(2) : arguments[at]);
         } else if (word.size() > 2) {
             return std::nullopt;  // several flags in one word: tools differ in how they read it
+        } else {
+            words.options.emplace_back(word[1], std::nullopt);
         }
     }
-    return withOutput(std::move(output), std::move(inputs), rules);
+    if (words.inputs.empty()) {
+        return std::nullopt;
+    }
+    if (rules.outputOption != 0) {
+        words.output = words.lastValue(rules.outputOption);
+    }
+    return words;
 }
 
-std::optional<ToolFiles> readCommandFiles(std::string_view line, Interpreter interpreter,
+std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
                                           const ToolRules& rules) {
     std::optional<std::vector<std::string>> words = splitCommandWords(line, interpreter);
     if (!words || words->empty()) {
         return std::nullopt;
     }
     words->erase(words->begin());  // the tool's own name
-    return readToolFiles(*words, rules);
+    return readToolWords(*words, rules);
+}
+
+std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& rules,
+                                     const FileOpens& opens) {
+    if (rules.outputOption != 0) {
+        return {words.output.value_or(std::string(rules.defaultOutput))};
+    }
+    std::vector<std::string> outputs;
+    for (const std::string& input : words.inputs) {
+        outputs.push_back(readInputName(input, rules.inputNames, opens).file +
+                          std::string(rules.outputSuffix));
+    }
+    return outputs;
+}
+
+std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rules,
+                                   const FileOpens& opens) {
+    const std::vector<std::string> outputs = toolOutputs(words, rules, opens);
+    if (outputs.size() != 1) {
+        return std::nullopt;
+    }
+    ToolFiles files{outputs.front(), {}};
+    for (const std::string& input : words.inputs) {
+        files.inputs.push_back(readInputName(input, rules.inputNames, opens).file);
+    }
+    return files;
+}
+
+std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,
+                                       const ToolRules& rules, const FileOpens& opens) {
+    const std::optional<ToolWords> words = readToolWords(arguments, rules);
+    return words ? toolFiles(*words, rules, opens) : std::nullopt;
+}
+
+std::optional<ToolFiles> readCommandFiles(std::string_view line, Interpreter interpreter,
+                                          const ToolRules& rules, const FileOpens& opens) {
+    const std::optional<ToolWords> words = readCommandWords(line, interpreter, rules);
+    return words ? toolFiles(*words, rules, opens) : std::nullopt;
 }

@@ -27,7 +27,8 @@ SCRIPT
 }
 write_stand_in "$WORK/app/exo.bat"
 write_stand_in "$WORK/app/exob.bat"
-head -c 2000 /dev/zero >"$WORK/gameA.prg"
+# A C64 program of 2,000 bytes that starts with "10 SYS2061", as -ssys needs, and 569 bytes more.
+{ printf '\001\010\013\010\012\000\2362061\000\000\000' && head -c 1986 /dev/zero; } >"$WORK/gameA.prg"
 head -c 569 /dev/zero >"$WORK/gameC.prg"
 start_program "$WORK/app/corvinta"
 show_tab "$TAB_CRUNCHER"

@@ -402,7 +402,9 @@ option_values_reach_the_tool_as_typed() {
 # "-ssys -onumbers.prg gameA.prg gameC.prg" make 40 bytes, which "finished" weighs against the
 # inputs; run again with a stand-in that writes nothing, the notice says "finished" alone.
 the_result_in_numbers() {
-    head -c 2000 /dev/zero >"$app/gameA.prg"
+    # A C64 program that starts with "10 SYS2061", as -ssys needs, and data beside it.
+    { printf '\001\010\013\010\012\000\2362061\000\000\000' && head -c 1986 /dev/zero; } \
+        >"$app/gameA.prg"
     head -c 569 /dev/zero >"$app/gameC.prg"
     printf '@echo off\r\nset "STUB_RECORD=%%~dp0numbers.prg"\r\n"%%~dp0stub_tool.exe" %%*\r\n' \
         >"$app/exo.bat"

@@ -27,7 +27,8 @@ using Words = std::vector<std::string>;
 struct SplitCase {
     const char* name;
     std::string line;
-    std::optional<Words> words;  // nullopt: the line cannot be read with certainty
+    std::optional<Words> words;     // nullopt: the line cannot be read with certainty
+    bool notAfterAProgram = false;  // what the line means depends on standing first
 };
 
 void PrintTo(const SplitCase& row, std::ostream* out) {
@@ -62,7 +63,11 @@ const SplitCase kPosixCases[] = {
     {"Subshell", "(exo a)", std::nullopt},
     {"Braces", "exo {a,b}", std::nullopt},
     {"Negation", "! exo a", std::nullopt},
-    {"AssignmentFirst", "X=1 exo a", std::nullopt},
+    {"AssignmentsBeforeTheTool", "X=1 Y='a b' Z= exo a", Words{"exo", "a"}, true},
+    {"OnlyAssignments", "X=1 Y=2", Words{}, true},
+    {"EqualsInTheToolsPath", "./a=b/exo a=1", Words{"./a=b/exo", "a=1"}, true},
+    {"QuotedNameIsNoAssignment", "'X'=1 exo", Words{"X=1", "exo"}},
+    {"ExpansionInAnAssignment", "X=$HOME exo a", std::nullopt},
     {"UnbalancedSingleQuote", "exo 'a", std::nullopt},
     {"UnbalancedDoubleQuote", "exo \"a", std::nullopt},
     {"TrailingBackslash", "exo a\\", std::nullopt},
@@ -117,10 +122,21 @@ TEST(PosixShellWordsAgainstSh, TheReaderAgreesWithTheRealShell) {
         GTEST_SKIP() << "no POSIX shell runs commands here";
     }
     for (const SplitCase& row : kPosixCases) {
-        if (row.words) {
+        if (row.words && !row.notAfterAProgram) {
             EXPECT_EQ(argumentsThroughSh(row.line), *row.words) << row.name;
         }
     }
+}
+
+// Assignments before the tool reach its environment, not its arguments.
+TEST(PosixShellWordsAgainstSh, AssignmentsBeforeTheToolAreNoArguments) {
+    if (std::filesystem::path::preferred_separator != '/' || !std::filesystem::exists("/bin/sh")) {
+        GTEST_SKIP() << "no POSIX shell runs commands here";
+    }
+    const std::string tool = quoteForPosixShell(PRINT_ARGS_PROGRAM);
+    const std::string line = "X=1 Y='a b' Z= " + tool + " a";
+    EXPECT_EQ(argumentsThroughSh("", line), (Words{"a"}));
+    EXPECT_EQ(splitCommandWords(line, Interpreter::posixShell), (Words{PRINT_ARGS_PROGRAM, "a"}));
 }
 
 // Names quoted for an interpreter read back as themselves, whatever bytes they hold.
@@ -194,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CruncherFiles, testing::ValuesIn(kCruncherFiles)
 TEST(BasicToolFiles, TheOutputStandsBesideTheOneInput) {
     EXPECT_EQ(readToolFiles({"-n10,10", "-r", "/data/prog.prg"}, kBasicToolRules),
               (ToolFiles{"/data/prog.prg.out.prg", {"/data/prog.prg"}}));
-    EXPECT_EQ(readToolFiles({"a,b.prg"}, kBasicToolRules),
+    // The output is named after the file it read; the whole word when that names a file.
+    EXPECT_EQ(readToolFiles({"a,2049"}, kBasicToolRules), (ToolFiles{"a.out.prg", {"a"}}));
+    const FileOpens commaFileOpens = [](const std::string& name) { return name == "a,b.prg"; };
+    EXPECT_EQ(readToolFiles({"a,b.prg"}, kBasicToolRules, commaFileOpens),
               (ToolFiles{"a,b.prg.out.prg", {"a,b.prg"}}));
     EXPECT_EQ(readToolFiles({"-n", "prog.prg"}, kBasicToolRules), std::nullopt);  // -n took it
     EXPECT_EQ(readToolFiles({"a.prg", "b.prg"}, kBasicToolRules), std::nullopt);
@@ -207,7 +226,7 @@ TEST(ToolFiles, LeadingWordsAndOtherValueOptions) {
                                  .leadingWords = 2,
                                  .outputOption = 'o',
                                  .defaultOutput = "a.out",
-                                 .inputsTakeAddress = true};
+                                 .inputNames = NameReading::commaOrAt};
     EXPECT_EQ(readToolFiles({"sfx", "sys", "-t4", "-x", "1", "-o", "out.prg", "--", "g.prg,0x801"},
                             modeFirst),
               (ToolFiles{"out.prg", {"g.prg"}}));

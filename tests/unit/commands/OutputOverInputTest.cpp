@@ -2,6 +2,7 @@
 // before the preview for every way a line can name one file twice.
 #include <gtest/gtest.h>
 
+#include "BasicCommand.h"
 #include "Cruncher2Command.h"
 #include "CruncherCommand.h"
 #include "CurrentFolder.h"
@@ -21,6 +22,9 @@ class FileFolder : public CurrentFolder {
         std::filesystem::create_directory(folder / "sub");
         write("game.prg", "\x01\x10game");
         write("other.prg", "\x01\x10other");
+        write("v,1.prg",
+              "\x01\x10"
+              "comma");
         std::error_code symbolic, hard, folderLink;
         std::filesystem::create_symlink("game.prg", folder / "link.prg", symbolic);
         std::filesystem::create_hard_link(folder / "game.prg", folder / "hard.prg", hard);
@@ -93,7 +97,11 @@ const LineCase kLineCases[] = {
     {"AnotherPathToIt", "exo.bat -o./sub/../game.prg game.prg", "./sub/../game.prg"},
     {"ThroughALink", "exo.bat -olink.prg game.prg", "link.prg", true},
     {"QuotedFullPath", "exo.bat -o'@/game.prg' 'game.prg'", "@/game.prg"},
+    {"CommaInTheInputsName", "exo.bat -ov,1.prg v,1.prg", "v,1.prg"},
+    {"AddressAfterACommaName", "exo.bat -ov,1.prg v,1.prg,0x801", "v,1.prg"},
+    {"AssignmentsBeforeTheTool", "X=1 Y='a b' exo.bat -ogame.prg game.prg", "game.prg"},
     {"AnEmptyValueTakesTheOutput", "exo.bat -s -ogame.prg game.prg", nullptr},
+    {"CutNameBesideTheWholeOne", "exo.bat -ov game.prg v,1.prg", nullptr},
     {"DifferentFiles", "exo.bat -oout.prg game.prg other.prg", nullptr},
     {"UnreadableLineRunsAsItDid", "exo.bat -ogame.prg game.prg $EXTRA", nullptr},
     {"PatternRunsAsItDid", "exo.bat -ogame.prg g*.prg", nullptr},
@@ -120,6 +128,15 @@ TEST_P(OutputOverInput, IsRefusedBeforeThePreview) {
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputOverInput, testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// exo.bat may hand the input to a later generation, which cuts "in.prg@0x0801" at the "@".
+TEST_F(FileFolder, RawAddressForALaterGeneration) {
+    ScriptedServices services;
+    runOrRefuse(services, CommandResult::command("exo.bat -ogame.prg game.prg@0x0801"),
+                kCruncherToolRules);
+    EXPECT_EQ(services.log, (std::vector<std::string>{"box[Error/16]: The output file is also an "
+                                                      "input: game.prg. Nothing was run."}));
+}
 
 // The same refusal for cmd.exe's reading of the line, with names in double quotes.
 TEST_F(FileFolder, OutputOverInputForCmdExe) {
@@ -181,6 +198,21 @@ TEST_P(Cruncher2OutputOverInput, LeadingWordsAreNoInputs) {
     }
 }
 
+// A name with "," that opens is read whole, one with "@" that does not is cut there.
+TEST_P(Cruncher2OutputOverInput, InputsReadAsTheToolReadsThem) {
+    const Cruncher2Mode mode = GetParam();
+    const std::pair<const char*, const char*> cases[] = {
+        {"game.prg@0x0801", "game.prg"}, {"v,1.prg", "v,1.prg"}, {"v,1.prg,0x801", "v,1.prg"}};
+    for (const auto& [input, output] : cases) {
+        Cruncher2Fields fields = page(mode, "sys", output);
+        fields.inputList = input;
+        EXPECT_EQ(logOf(buildCruncher2Command(fields, Interpreter::posixShell), mode),
+                  (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
+                                            std::string(output) + ". Nothing was run."}))
+            << input;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Cruncher2OutputOverInput,
                          testing::Values(Cruncher2Mode::sfx, Cruncher2Mode::mem,
                                          Cruncher2Mode::level, Cruncher2Mode::raw),
@@ -200,6 +232,39 @@ TEST_F(FileFolder, Cruncher2OutputOverInputForCmdExe) {
     EXPECT_EQ(services.log,
               (std::vector<std::string>{"box[Error/16]: The output file is also an input: " +
                                         named("@/a b.prg") + ". Nothing was run."}));
+}
+
+// The BASIC tool writes <name>.out.prg for each input in turn, named after the file it opened:
+// one input's output may be another input, which it would write over before reading it.
+TEST_F(FileFolder, BasicToolOutputsAgainstEveryInput) {
+    write("game.prg.out.prg",
+          "\x01\x08"
+          "earlier");
+    write("other.prg.out.prg",
+          "\x01\x08"
+          "earlier");
+    const std::pair<const char*, const char*> cases[] = {
+        {"exob.bat game.prg game.prg.out.prg", "game.prg.out.prg"},
+        {"exob.bat -r other.prg game.prg.out.prg game.prg", "game.prg.out.prg"},
+        {"exob.bat other.prg,2049 other.prg.out.prg", "other.prg.out.prg"},
+        {"exob.bat game.prg other.prg", nullptr},
+        {"exob.bat game.prg.out.prg", nullptr},
+    };
+    for (const auto& [line, refusedAs] : cases) {
+        ScriptedServices services;
+        runOrRefuse(services, CommandResult::command(line), kBasicToolRules);
+        if (refusedAs != nullptr) {
+            EXPECT_EQ(
+                services.log,
+                (std::vector<std::string>{std::string("box[Error/16]: The output file is also an "
+                                                      "input: ") +
+                                          refusedAs + ". Nothing was run."}))
+                << line;
+        } else {
+            EXPECT_EQ(services.entriesStartingWith("run:"),
+                      (std::vector<std::string>{std::string("run: ") + line}));
+        }
+    }
 }
 
 }  // namespace

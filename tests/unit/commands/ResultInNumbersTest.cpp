@@ -71,7 +71,7 @@ class ResultInNumbersRun : public CurrentFolder {
 
 TEST_F(ResultInNumbersRun, AnOutputOfKnownSizeIsWeighedAgainstTheInputs) {
     services.duringRun = [this] { write("out.prg", std::string(1444, 'o')); };
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -ssys -oout.prg gameA.prg gameC.prg,0x1000"),
+    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -s2061 -oout.prg gameA.prg gameC.prg,0x1000"),
               "box[ok/0]: finished\n\nout.prg: 1,444 bytes from 2,569 (56%)");
 }
 

@@ -10,9 +10,11 @@
 #include "ShellQuote.h"
 
 // Runs the argument recorder through /bin/sh with this text after its name, and returns the
-// arguments it received.
-inline std::vector<std::string> argumentsThroughSh(const std::string& text) {
-    const std::string command = quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + text;
+// arguments it received; a whole LINE, when given, runs instead.
+inline std::vector<std::string> argumentsThroughSh(const std::string& text,
+                                                   const std::string& line = {}) {
+    const std::string command =
+        line.empty() ? quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + text : line;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         ADD_FAILURE() << "popen failed";
