@@ -2,6 +2,7 @@
 #include "TApplication.h"
 
 #include "Backend.h"
+#include "EventGuard.h"
 #include "MessageFlags.h"
 #include "PlatformServices.h"
 #include "ProgramPath.h"
@@ -11,7 +12,14 @@
 // destroys the forms first (DestroyForms).
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr, "Application") {}
+// Every form and control hands its events up to the application object, at the top of the
+// owners, whose guard reports what escapes a handler in the error box.
+TApplication::TApplication() : TComponent(nullptr, "Application") {
+    setEventFailureReport([this](const std::string& message) {
+        const Exception reported(message);
+        ShowException(&reported);
+    });
+}
 
 void TApplication::Initialize() {
     backend::openDisplay();
@@ -45,20 +53,6 @@ void TApplication::ShowException(const Exception* error) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     return platformServices().messageBox(text, caption, flags);
-}
-
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& error) {
-        ShowException(&error);
-    } catch (const std::exception& error) {
-        const Exception reported(error.what());
-        ShowException(&reported);
-    } catch (...) {
-        const Exception reported("");
-        ShowException(&reported);
-    }
 }
 
 void TApplication::DestroyForms() {

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "FormKeys.h"
-#include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TComboBox.h"
@@ -38,7 +37,7 @@ FormKeyboard TForm::keyboard() {
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
-        Application->HandleEvent([this] { OnCreate(this); });
+        HandleEvent([this] { OnCreate(this); });
     }
 }
 
