@@ -13,12 +13,14 @@
 #include "TPageControl.h"
 #include "TRadioButton.h"
 #include "TTabSheet.h"
+#include "ToolRun.h"
 
 TForm::TForm(TComponent* owner, const FormSpec& spec)
     : TComponent(owner, "Form"), spec_(spec), window_(backend::createWindow(spec)) {
     createControls();
     collectTabStops(topLevel_);
     backend::setKeyboard(window_, keyboard());
+    backend::setCloseRequestHandler(window_, formMayClose);  // a run may keep it for later
     showActivePage();
 }
 
