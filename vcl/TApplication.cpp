@@ -1,6 +1,7 @@
 // The application object's behaviour, written once over the backend and the services.
 #include "TApplication.h"
 
+#include "ApplicationTitle.h"
 #include "Backend.h"
 #include "EventGuard.h"
 #include "MessageFlags.h"
@@ -23,7 +24,7 @@ TApplication::TApplication() : TComponent(nullptr, "Application") {
 
 void TApplication::Initialize() {
     backend::openDisplay();
-    backend::setApplicationTitle(Title());
+    announceTitle();
 }
 
 std::string TApplication::Title() const {
@@ -36,7 +37,14 @@ std::string TApplication::Title() const {
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    backend::setApplicationTitle(Title());
+    announceTitle();
+}
+
+// The windows' names on the desktop and the layer's own boxes follow the title.
+void TApplication::announceTitle() const {
+    const std::string title = Title();
+    backend::setApplicationTitle(title);
+    setCurrentApplicationTitle(title);
 }
 
 void TApplication::Run() {

@@ -40,6 +40,8 @@ class TApplication : public TComponent {
     void DestroyForms();
 
   private:
+    void announceTitle() const;
+
     std::string title_;
     TForm* mainForm_ = nullptr;
 };
