@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "PlainLayout.h"
-#include "Unit1Layout.h"
+#include "Unit1.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "InputList.h"
 #include "ProgramPath.h"
 #include "RunFlow.h"
-#include "Unit1Layout.h"
 
 TForm1* Form1 = nullptr;
 

@@ -78,3 +78,7 @@ class TForm1 : public TForm {
 };
 
 extern TForm1* Form1;
+
+// The main window as data: every control with its place, text, tab stop, member and handler
+// (Unit1Layout.cpp, which the form is built from).
+const FormSpec& unit1Layout();

@@ -1,6 +1,6 @@
 // The main window as data, in creation order, each row bound to its member and handler; places
 // are in pixels at 96 dpi, relative to the parent's client area (for a page, below the tabs).
-#include "Unit1Layout.h"
+#include "Unit1.h"
 
 #include <array>
 #include <span>
@@ -8,7 +8,6 @@
 
 #include "Cruncher2Command.h"
 #include "FormBinding.h"
-#include "Unit1.h"
 
 namespace {
 using K = ControlKind;

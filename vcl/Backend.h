@@ -60,10 +60,22 @@ void setClickHandler(NativeControl* control, std::function<void()> handler);
 void setFileDropHandler(NativeControl* edit,
                         std::function<void(const std::vector<std::string>&)> handler);
 void setKeyboard(NativeControl* window, FormKeyboard keyboard);
+// A request to close the window (its close button, the system's close keys) goes to the handler,
+// which returns true when the window may close now; otherwise it calls `closeLater` once it may
+// (or never). A window without a handler closes at once.
+using CloseRequestHandler = std::function<bool(std::function<void()> closeLater)>;
+void setCloseRequestHandler(NativeControl* window, CloseRequestHandler handler);
 // Moves the focus as the Tab key does: an edit field's text is selected, and the focus shows.
 void focusByKey(NativeControl* control);
 // Clicks the button as the mouse does, once the key that pressed it has been dealt with.
 void pressButton(NativeControl* button);
+
+// While held, the user's clicks and keys aimed at the program's windows are dropped; a request to
+// close a window still reaches its form, and a modal box of the program still takes its input.
+void holdBackInput(bool held);
+// The busy pointer over every window of the program, or the usual one again; the windows are
+// brought up to date on the screen at once.
+void showBusyPointer(bool busy);
 
 // The title that names the program's windows to the desktop (class, icon name).
 void setApplicationTitle(const std::string& title);

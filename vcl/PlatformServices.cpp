@@ -34,7 +34,7 @@ void RealServices::ownerlessBox(const std::string& text, const std::string& capt
 }
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {
-    return runTool(commandLine);
+    return runTool(commandLine, *this);
 }
 
 void RealServices::endProcess(int status) {

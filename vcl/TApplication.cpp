@@ -1,7 +1,9 @@
 // The application object's behaviour, written once over the backend and the services.
 #include "TApplication.h"
 
+#include "ApplicationTitle.h"
 #include "Backend.h"
+#include "EventGuard.h"
 #include "MessageFlags.h"
 #include "PlatformServices.h"
 #include "ProgramPath.h"
@@ -11,11 +13,18 @@
 // destroys the forms first (DestroyForms).
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr, "Application") {}
+// Every form and control hands its events up to the application object, at the top of the
+// owners, whose guard reports what escapes a handler in the error box.
+TApplication::TApplication() : TComponent(nullptr, "Application") {
+    setEventFailureReport([this](const std::string& message) {
+        const Exception reported(message);
+        ShowException(&reported);
+    });
+}
 
 void TApplication::Initialize() {
     backend::openDisplay();
-    backend::setApplicationTitle(Title());
+    announceTitle();
 }
 
 std::string TApplication::Title() const {
@@ -28,7 +37,14 @@ std::string TApplication::Title() const {
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
-    backend::setApplicationTitle(Title());
+    announceTitle();
+}
+
+// The windows' names on the desktop and the layer's own boxes follow the title.
+void TApplication::announceTitle() const {
+    const std::string title = Title();
+    backend::setApplicationTitle(title);
+    setCurrentApplicationTitle(title);
 }
 
 void TApplication::Run() {
@@ -45,20 +61,6 @@ void TApplication::ShowException(const Exception* error) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
     return platformServices().messageBox(text, caption, flags);
-}
-
-void TApplication::HandleEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& error) {
-        ShowException(&error);
-    } catch (const std::exception& error) {
-        const Exception reported(error.what());
-        ShowException(&reported);
-    } catch (...) {
-        const Exception reported("");
-        ShowException(&reported);
-    }
 }
 
 void TApplication::DestroyForms() {

@@ -1,7 +1,6 @@
 // The application object: start-up, the forms it owns, the message loop and its message boxes.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Exception.h"
@@ -37,13 +36,12 @@ class TApplication : public TComponent {
     // The error box: the exception's message, captioned with the title, OK only.
     void ShowException(const Exception* error);
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
-    // Runs an event handler of any form or control; an exception that escapes it is reported
-    // in the error box and the message loop goes on.
-    void HandleEvent(const std::function<void()>& handler);
     // Destroys the forms; the process calls it once the entry function has returned.
     void DestroyForms();
 
   private:
+    void announceTitle() const;
+
     std::string title_;
     TForm* mainForm_ = nullptr;
 };

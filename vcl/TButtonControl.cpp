@@ -1,10 +1,8 @@
-// Runs a control's OnClick handler as the application runs every handler.
+// Runs a control's OnClick handler through its form, as every handler runs.
 #include "TButtonControl.h"
-
-#include "TApplication.h"
 
 void TButtonControl::Click() {
     if (OnClick) {
-        Application->HandleEvent([this] { OnClick(this); });
+        HandleEvent([this] { OnClick(this); });
     }
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "EventGuard.h"
+
 TComponent::TComponent(TComponent* owner, std::string name)
     : owner_(owner), name_(std::move(name)) {
     if (owner_) {
@@ -29,5 +31,13 @@ void TComponent::DestroyComponents() {
         owned_.pop_back();
         last->owner_ = nullptr;
         delete last;
+    }
+}
+
+void TComponent::HandleEvent(const std::function<void()>& handler) {
+    if (owner_) {
+        owner_->HandleEvent(handler);
+    } else {
+        runGuarded(handler);
     }
 }

@@ -1,6 +1,7 @@
 // A named object that owns the components created with it as owner.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class TComponent : public TObject {
     TComponent* FindComponent(const std::string& name) const;
     // Destroys every owned component, the last created first.
     void DestroyComponents();
+    // Runs an event handler of this component: handed up to its owner, and at the top (the
+    // application object) to the one guard, which reports what escapes it.
+    void HandleEvent(const std::function<void()>& handler);
 
   private:
     TComponent* owner_;

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "FormKeys.h"
-#include "TApplication.h"
 #include "TButton.h"
 #include "TCheckBox.h"
 #include "TComboBox.h"
@@ -14,12 +13,14 @@
 #include "TPageControl.h"
 #include "TRadioButton.h"
 #include "TTabSheet.h"
+#include "ToolRun.h"
 
 TForm::TForm(TComponent* owner, const FormSpec& spec)
     : TComponent(owner, "Form"), spec_(spec), window_(backend::createWindow(spec)) {
     createControls();
     collectTabStops(topLevel_);
     backend::setKeyboard(window_, keyboard());
+    backend::setCloseRequestHandler(window_, formMayClose);  // a run may keep it for later
     showActivePage();
 }
 
@@ -38,7 +39,7 @@ FormKeyboard TForm::keyboard() {
 
 void TForm::AfterConstruction() {
     if (OnCreate) {
-        Application->HandleEvent([this] { OnCreate(this); });
+        HandleEvent([this] { OnCreate(this); });
     }
 }
 

@@ -3,12 +3,11 @@
 #include "ToolRun.h"
 
 #include <array>
-#include <cstdlib>
 
+#include "ApplicationTitle.h"
 #include "BusyWindows.h"
 #include "InterpreterProcess.h"
 #include "MessageBox.h"
-#include "TApplication.h"
 #include "ToolOutput.h"
 
 namespace {
@@ -80,17 +79,17 @@ bool stillRunning(InterpreterProcess& process, ToolOutput& output) {
 // Yes ends the tool and the program, the report skipped; No lets the run go on, and a later
 // close asks again. A tool that ends while the question is shown takes it away, and the close
 // waits for the report. The run is served all the while.
-void askToStop(InterpreterProcess& process, ToolOutput& output) {
+void askToStop(InterpreterProcess& process, ToolOutput& output, Services& services) {
     std::function<void()> close = std::move(closeToAskAbout);
     closeToAskAbout = nullptr;
     asking = true;
     const int answer =
-        showMessageBox(kStopQuestion, Application->Title(), box::YesNo | box::DefaultButton2,
+        showMessageBox(kStopQuestion, currentApplicationTitle(), box::YesNo | box::DefaultButton2,
                        BoxModality::Application, [&] { return stillRunning(process, output); });
     asking = false;
     if (answer == box::IdYes) {
         process.endTree();
-        std::exit(kStoppedStatus);
+        services.endProcess(kStoppedStatus);
     }
     if (answer == box::IdNo) {
         keptClose = nullptr;  // the user wants the program to stay, also after the report
@@ -101,7 +100,7 @@ void askToStop(InterpreterProcess& process, ToolOutput& output) {
 
 }  // namespace
 
-RunStatus runTool(const std::string& commandLine) {
+RunStatus runTool(const std::string& commandLine, Services& services) {
     InterpreterProcess process;
     if (!process.start(commandLine)) {
         return RunStatus::notStarted();
@@ -110,7 +109,7 @@ RunStatus runTool(const std::string& commandLine) {
     ToolOutput output;
     while (stillRunning(process, output)) {
         if (closeToAskAbout) {
-            askToStop(process, output);
+            askToStop(process, output, services);
         }
         process.waitPumpingEvents();
     }

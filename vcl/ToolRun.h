@@ -10,8 +10,9 @@
 
 #include "Services.h"
 
-// Runs the line through the command interpreter and waits for it, as system() would.
-RunStatus runTool(const std::string& commandLine);
+// Runs the line through the command interpreter and waits for it, as system() would. When the
+// user chooses to stop the tool and close the program, the program ends through the services.
+RunStatus runTool(const std::string& commandLine, Services& services);
 
 // While one lives (the preview, which leaves the main window usable), a form's close request
 // waits for the report of the run that follows, as one made during the run does.

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "Unit1Layout.h"
+#include "Unit1.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The application's form creation: a failed construction leaves no half-made form behind.
 #include <gtest/gtest.h>
 
-#include "Unit1Layout.h"
+#include "Unit1.h"
 #include "Vcl.h"
 
 namespace {

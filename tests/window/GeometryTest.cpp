@@ -2,7 +2,7 @@
 // scaled box as it does on Windows, and no text runs under another control.
 // The form's headers come first: the X headers under fl_draw.H define names such as None.
 #include "FormFixture.h"
-#include "Unit1Layout.h"
+#include "Unit1.h"
 // clang-format off
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_.H>

@@ -5,7 +5,7 @@
 
 #include "DesignedTabOrder.h"
 #include "FormFixture.h"
-#include "Unit1Layout.h"
+#include "Unit1.h"
 
 namespace {
 struct TextCase {

@@ -1,6 +1,6 @@
-// Holds back input during a run through a hook in front of the toolkit's event dispatch, and
-// shows the busy pointer on every window.
-#include "BusyWindows.h"
+// Input held back during a run through a hook in front of the toolkit's event dispatch, and the
+// busy pointer on every window.
+#include "Backend.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -48,14 +48,20 @@ void showPointer(Fl_Cursor cursor) {
 
 }  // namespace
 
-void showBusy(bool busy) {
-    if (busy) {
+namespace backend {
+
+void holdBackInput(bool held) {
+    if (held) {
         dispatchBeforeRun = Fl::event_dispatch();
         Fl::event_dispatch(dispatchWhileBusy);
-        showPointer(FL_CURSOR_WAIT);
-        Fl::flush();  // take the closed preview off the screen before the run begins
     } else {
         Fl::event_dispatch(dispatchBeforeRun);
-        showPointer(FL_CURSOR_DEFAULT);
     }
 }
+
+void showBusyPointer(bool busy) {
+    showPointer(busy ? FL_CURSOR_WAIT : FL_CURSOR_DEFAULT);
+    Fl::flush();  // take the closed preview off the screen before the run begins
+}
+
+}  // namespace backend

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "FormLayout.h"
 
 struct NativeControl {
@@ -17,5 +18,6 @@ struct NativeControl {
     int clientLeft = 0, clientTop = 0;  // where its children's places start, in window pixels
     std::string caption;                // the caption as given, before the toolkit's escaping
     std::function<void()> onClick;
+    backend::CloseRequestHandler onCloseRequest;        // a window's
     std::vector<std::unique_ptr<NativeControl>> owned;  // a window's controls
 };

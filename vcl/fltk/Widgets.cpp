@@ -22,7 +22,6 @@
 #include "PlainLabel.h"
 #include "Scale.h"
 #include "SingleLineInput.h"
-#include "ToolRun.h"
 
 namespace {
 constexpr int kTabRowHeight = 20;  // the page control's row of tabs
@@ -36,9 +35,9 @@ void clicked(Fl_Widget*, void* data) {
     }
 }
 
-// The main window closes through its close button only, never on Escape; the run's rule may
-// keep the request for later.
-void closeWindow(Fl_Widget* widget, void*) {
+// The main window closes through its close button only, never on Escape; its form may keep the
+// request for later.
+void closeWindow(Fl_Widget* widget, void* data) {
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
         return;
     }
@@ -48,7 +47,8 @@ void closeWindow(Fl_Widget* widget, void*) {
             tracker->widget()->hide();
         }
     };
-    if (formMayClose(closeLater)) {
+    const auto* window = static_cast<NativeControl*>(data);
+    if (!window->onCloseRequest || window->onCloseRequest(closeLater)) {
         widget->hide();
     }
 }
@@ -131,7 +131,7 @@ NativeControl* createWindow(const FormSpec& form) {
     auto* fl = new Fl_Double_Window(scaled(form.clientWidth), scaled(form.clientHeight));
     fl->end();
     fl->copy_label(form.caption);
-    fl->callback(closeWindow);
+    fl->callback(closeWindow, window);
     fl->size_range(fl->w(), fl->h(), fl->w(), fl->h());
     window->widget = fl;
     return window;
@@ -247,6 +247,10 @@ bool focused(NativeControl* control) {
 
 void setFocus(NativeControl* control) {
     control->widget->take_focus();
+}
+
+void setCloseRequestHandler(NativeControl* window, CloseRequestHandler handler) {
+    window->onCloseRequest = std::move(handler);
 }
 
 void setClickHandler(NativeControl* control, std::function<void()> handler) {

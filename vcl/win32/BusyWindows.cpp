@@ -1,10 +1,30 @@
-// The busy pointer on Windows: a form chooses its pointer while a tool runs (FormWindow.cpp);
-// the clicks and keys of a run are dropped where its loop dispatches (InterpreterProcess.cpp).
-#include "BusyWindows.h"
-
+// Input held back and the busy pointer on Windows: the run's loop dispatches through here, and a
+// form asks here which pointer to show.
+#include "Backend.h"
+#include "HeldInput.h"
+#include "WindowClasses.h"
 #include "WindowsApi.h"
 
 namespace {
+bool inputHeld = false;
+bool pointerBusy = false;
+
+bool isUserInput(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
+// The caption's close button and Alt+F4 still ask a form to close, for the run's rule to decide.
+void passOnCloseRequest(const MSG& message) {
+    HWND form = GetAncestor(message.hwnd, GA_ROOT);
+    const bool closeButton = message.message == WM_NCLBUTTONDOWN && message.wParam == HTCLOSE;
+    const bool altF4 = message.message == WM_SYSKEYDOWN && message.wParam == VK_F4;
+    if ((closeButton || altF4) && isForm(form)) {
+        PostMessageA(form, WM_CLOSE, 0, 0);
+    }
+}
+
 // Asks the window under the pointer, if it is ours, to choose its pointer again.
 void refreshPointer() {
     POINT at;
@@ -17,6 +37,35 @@ void refreshPointer() {
 }
 }  // namespace
 
-void showBusy(bool) {
+void dispatchPendingMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
+            return;
+        }
+        if (inputHeld && isUserInput(message.message)) {
+            passOnCloseRequest(message);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool busyPointerShown() {
+    return pointerBusy;
+}
+
+namespace backend {
+
+void holdBackInput(bool held) {
+    inputHeld = held;
+}
+
+void showBusyPointer(bool busy) {
+    pointerBusy = busy;
     refreshPointer();
 }
+
+}  // namespace backend

@@ -2,9 +2,9 @@
 // minimising, and the focus kept across leaving and entering the form.
 #include "ApplicationWindow.h"
 #include "Focus.h"
+#include "HeldInput.h"
 #include "Native.h"
 #include "Pages.h"
-#include "ToolRun.h"
 #include "WindowClasses.h"
 
 namespace {
@@ -54,6 +54,13 @@ bool handleActivation(HWND hwnd, WPARAM wParam) {
     }
     return true;
 }
+
+// Asks the form's handler, if it has one, whether it may close now.
+bool mayClose(HWND form) {
+    const NativeControl* native = nativeOf(form);
+    return !native || !native->onCloseRequest ||
+           native->onCloseRequest([form] { PostMessageA(form, WM_CLOSE, 0, 0); });
+}
 }  // namespace
 
 LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -68,13 +75,13 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
-        case WM_CLOSE:  // the run's rule may keep the request for later
-            if (formMayClose([hwnd] { PostMessageA(hwnd, WM_CLOSE, 0, 0); })) {
+        case WM_CLOSE:  // the form may keep the request for later
+            if (mayClose(hwnd)) {
                 closeForm(hwnd);
             }
             return 0;
         case WM_SETCURSOR:  // the children ask their form first
-            if (toolRunning()) {
+            if (busyPointerShown()) {
                 SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)));  // IDC_WAIT
                 return TRUE;
             }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CommandInterpreter.h"
-#include "WindowClasses.h"
+#include "HeldInput.h"
 #include "WindowsApi.h"
 
 namespace {
@@ -102,39 +102,6 @@ bool startInJob(const std::string& interpreter, std::string& line, STARTUPINFOA&
     return true;
 }
 
-bool isUserInput(UINT message) {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
-}
-
-// The caption's close button and Alt+F4 still ask a form to close, for the run's rule to decide.
-void passOnCloseRequest(const MSG& message) {
-    HWND form = GetAncestor(message.hwnd, GA_ROOT);
-    const bool closeButton = message.message == WM_NCLBUTTONDOWN && message.wParam == HTCLOSE;
-    const bool altF4 = message.message == WM_SYSKEYDOWN && message.wParam == VK_F4;
-    if ((closeButton || altF4) && isForm(form)) {
-        PostMessageA(form, WM_CLOSE, 0, 0);
-    }
-}
-
-// Dispatches what the system sends and posts, except the user's clicks and keys: they are
-// dropped, so that nothing starts during the run and nothing queued runs afterwards.
-void dispatchAllButInput() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that waits for it
-            return;
-        }
-        if (isUserInput(message.message)) {
-            passOnCloseRequest(message);
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 }  // namespace
 
 struct InterpreterProcess::System {
@@ -185,7 +152,7 @@ void InterpreterProcess::waitPumpingEvents() {
     s.pollMilliseconds =
         s.received ? 0 : std::min(s.pollMilliseconds + 1, kLongestPollMilliseconds);
     s.received = false;
-    dispatchAllButInput();
+    dispatchPendingMessages();  // the user's input dropped while it is held back
     MsgWaitForMultipleObjects(1, &s.process, FALSE, s.pollMilliseconds, QS_ALLINPUT);
 }
 

@@ -21,6 +21,7 @@ struct NativeControl {
     HFONT font = nullptr;
     std::string caption;  // as given; an edit field's text lives in the control
     std::function<void()> onClick;
+    backend::CloseRequestHandler onCloseRequest;                          // a window's
     std::function<void(const std::vector<std::string>&)> onFilesDropped;  // an edit field's
     std::vector<NativeControl*> pages;  // a page control's pages, in the order of their tabs
 

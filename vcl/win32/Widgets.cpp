@@ -277,6 +277,10 @@ Bounds bounds(NativeControl* control) {
             unscaled(area.bottom - area.top)};
 }
 
+void setCloseRequestHandler(NativeControl* window, CloseRequestHandler handler) {
+    window->onCloseRequest = std::move(handler);
+}
+
 void setClickHandler(NativeControl* control, std::function<void()> handler) {
     control->onClick = std::move(handler);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Unit1Layout.h"
+#include "Unit1.h"
 
 namespace {
 const FormSpec& form() {
