@@ -24,6 +24,8 @@ OpenList::OpenList(int x, int y, int w, int itemHeight, const std::vector<std::s
       highlighted_(highlighted) {
     Fl::get_mouse(pointerX_, pointerY_);
     end();
+    clear_border();
+    set_override();  // no window manager frame, as a list is no window of its own
     box(FL_BORDER_BOX);
     color(FL_BACKGROUND2_COLOR);
 }
