@@ -7,8 +7,9 @@
 
 // Why a command was refused; the refusal box differs between the two.
 enum class Refusal {
-    missingField,  // a required field is empty
-    tooLong,       // the assembled line exceeds the command line limit
+    missingField,     // a required field is empty
+    tooLong,          // the assembled line exceeds the command line limit
+    unreadableField,  // a field's text cannot be read as the tool's words
 };
 
 // Made only by its two factories: a refusal always carries its reason, and "refused" is

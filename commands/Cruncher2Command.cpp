@@ -1,11 +1,14 @@
 // Assembles the 2.x/3.x cruncher's command line: the tool path, the mode, the options of that
-// mode in a fixed order, the other options as typed, the output and, after "--", the inputs as
-// typed. Each value is a word of its own, so that the tool never takes the next option for it.
+// mode in a fixed order, the other options word by word, the output and, after "--", the inputs
+// as typed. Each value is a word of its own, so that the tool never takes the next option for it.
 #include "Cruncher2Command.h"
+
+#include <optional>
 
 #include "CommandLimit.h"
 #include "CruncherCommand.h"
 #include "FlagAppender.h"
+#include "OptionWords.h"
 #include "RequiredField.h"
 #include "ShellQuote.h"
 
@@ -25,7 +28,7 @@ const std::vector<Cruncher2Target> kCruncher2Targets = {
      TargetBasic::noBasicRun},
     {"Oric (1)", "1", false, 0x0501, "the Oric", TargetBasic::otherToken},
     {"C65 (65), 3.x", "65", true, 0x2001, "the C65", TargetBasic::sysLine},
-    {"PET 4032 (4032), 3.x", "4032", true, 0x0401, "the PET 4032", TargetBasic::sysLine},
+    {"PET 4032 (4032), 3.x", "4032", true, 0x0401, "the PET 4032", TargetBasic::sysLine, false},
     {"BBC Micro B (48075), 3.x", "48075", true, 0x1902, "the BBC Micro B", TargetBasic::noBasicRun},
 };
 
@@ -33,6 +36,16 @@ const std::vector<Cruncher2Effect> kCruncher2Effects = {
     {"border flash", ""},     {"none", "-n"},           {"fast effect 1", "-x1"},
     {"fast effect 2", "-x2"}, {"fast effect 3", "-x3"},
 };
+
+const char* const kEmptyStartMessage =
+    "The start field is empty: give sys, systrim, basic, bin or the address to jump to. Nothing "
+    "was run.";
+
+std::size_t effectForTarget(std::size_t target, std::size_t effect) {
+    const bool borderless =
+        target < kCruncher2Targets.size() && !kCruncher2Targets[target].hasBorder;
+    return borderless ? kNoEffect : effect;
+}
 
 const char* modeWord(Cruncher2Mode mode) {
     switch (mode) {
@@ -140,18 +153,33 @@ void appendCommonOptions(std::string& line, const Cruncher2Fields& fields,
     appendIfTicked(line, fields.maxOffset, " -m ", valueWord(fields.maxOffsetValue, interpreter));
     appendIfTicked(line, fields.maxLength, " -M ", valueWord(fields.maxLengthValue, interpreter));
     appendIfTicked(line, fields.passes, " -p ", valueWord(fields.passesValue, interpreter));
-    appendIfTicked(line, !holdsNothing(fields.otherOptions), " ", fields.otherOptions);
+}
+
+// Why the page's fields cannot make a line the tool can take, or nothing.
+std::optional<CommandResult> refusalOf(const Cruncher2Fields& fields) {
+    if (anyRequiredFieldEmpty(fields)) {
+        return CommandResult::refusal(kCruncherMissingFieldMessage, Refusal::missingField);
+    }
+    if (belongsToMode(Cruncher2ModeOption::start, fields.mode) && holdsNothing(fields.start)) {
+        return CommandResult::refusal(kEmptyStartMessage, Refusal::missingField);
+    }
+    const char unclosed = readOptionWords(fields.otherOptions).unclosedQuote;
+    if (unclosed != '\0') {
+        return CommandResult::refusal(unclosedQuoteMessage(unclosed), Refusal::unreadableField);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 CommandResult buildCruncher2Command(const Cruncher2Fields& fields, Interpreter interpreter) {
-    if (anyRequiredFieldEmpty(fields)) {
-        return CommandResult::refusal(kCruncherMissingFieldMessage, Refusal::missingField);
+    if (std::optional<CommandResult> refusal = refusalOf(fields)) {
+        return *refusal;
     }
     std::string line = fields.toolPath + " " + modeWord(fields.mode);
     appendModeOptions(line, fields, interpreter);
     appendCommonOptions(line, fields, interpreter);
+    line += optionWordsForInterpreter(fields.otherOptions, interpreter).value_or("");
     line += " -o " + fields.output;
     line += " -- " + fields.inputList;
     return commandWithinLimit(std::move(line));

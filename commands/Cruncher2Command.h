@@ -25,7 +25,9 @@ enum class TargetBasic {
 
 // The machines of the target drop-down list, in its order: caption shown, number after -t,
 // whether only 3.x knows it (the caption then carries "3.x"), where its BASIC text starts (as
-// the tools have it), the machine named in a sentence, and how its BASIC starts a program.
+// the tools have it), the machine named in a sentence, how its BASIC starts a program, and
+// whether its screen has a border for the decrunch effects to flash (the PET's has none: only
+// "none" builds for it).
 struct Cruncher2Target {
     const char* caption;
     const char* number;
@@ -33,6 +35,7 @@ struct Cruncher2Target {
     unsigned basicStart;
     const char* machine;
     TargetBasic basic;
+    bool hasBorder = true;
 };
 extern const std::vector<Cruncher2Target> kCruncher2Targets;  // C64 (64) first
 
@@ -42,6 +45,10 @@ struct Cruncher2Effect {
     const char* flag;
 };
 extern const std::vector<Cruncher2Effect> kCruncher2Effects;  // border flash (default) first
+constexpr std::size_t kNoEffect = 1;                          // "none", the -n of the list
+
+// The effect to show once TARGET is chosen: "none" for a machine without a border, else EFFECT.
+std::size_t effectForTarget(std::size_t target, std::size_t effect);
 
 // The options that belong to some modes only; every other option belongs to every mode.
 enum class Cruncher2ModeOption {
@@ -65,7 +72,7 @@ struct Cruncher2Fields {
     std::size_t target = 0;          // index into kCruncher2Targets
     std::size_t effect = 0;          // index into kCruncher2Effects
     bool load = false;               // load2
-    std::string loadValue = "auto";  // Edit15
+    std::string loadValue = "none";  // Edit15
     bool forward = false;
     bool backwards = false;
     bool reverse = false;
@@ -84,9 +91,13 @@ struct Cruncher2Fields {
 // How the 2.x/3.x cruncher reads its command line in MODE (for the overwrite check).
 ToolRules cruncher2ToolRules(Cruncher2Mode mode);
 
+// The refusal of an sfx command whose start field is empty or blank (the tools crash on it).
+extern const char* const kEmptyStartMessage;
+
 // TOOL MODE [START] [OPTIONS] [OTHER] -o OUTPUT -- INPUTS, refused like the cruncher page's
 // builder (same missing-field message, same length limit). The options stand in a fixed order:
 // START -t<number> EFFECT, -l VALUE, -f, -b, -r, -d, -c, -C, -m VALUE, -M VALUE, -p VALUE; an
 // option of another mode never enters. Every value (the start included) is a word of its own,
 // quoted for the interpreter only when it needs to be; an empty value is passed as an empty word.
+// OTHER is read as words (see OptionWords.h), each quoted; a quote left open is refused.
 CommandResult buildCruncher2Command(const Cruncher2Fields& fields, Interpreter interpreter);

@@ -122,6 +122,12 @@ void TForm1::ModeClick(TObject*) {
     greyOptionsOfOtherModes();
 }
 
+// A machine whose effects cannot build shows the effect that does.
+void TForm1::targetChange(TObject*) {
+    effect->SetItemIndex(
+        static_cast<int>(effectForTarget(chosenItem(*target), chosenItem(*effect))));
+}
+
 void TForm1::Button4Click(TObject*) {
     Cruncher2Fields fields;
     fields.toolPath = Edit11->Text();

@@ -64,6 +64,7 @@ class TForm1 : public TForm {
     void br_addf2Click(TObject* Sender);
     void br_out2Click(TObject* Sender);
     void ModeClick(TObject* Sender);
+    void targetChange(TObject* Sender);
     void Button4Click(TObject* Sender);
 
   private:

@@ -26,12 +26,19 @@ constexpr const char* kStartHint =
     "sys: run the program's BASIC SYS line; systrim: the same, with the SYS line cut off; basic: "
     "run a BASIC program; bin; or the address to jump to (4109, 0x100d, $100d)";
 constexpr const char* kTargetHint =
-    "the machine that runs the program (-t); the ones marked 3.x need exomizer 3.x";
+    "the machine that runs the program (-t); the ones marked 3.x need exomizer 3.x; choosing the "
+    "PET, which has no border, sets the effect to none";
 constexpr const char* kEffectHint =
     "what the screen shows while the program decrunches; border flash is what the tool does "
     "unless told otherwise";
+constexpr const char* kLoadHint =
+    "an address (0x0801, $0801) or none, for no load address; auto works with exomizer 3.x "
+    "only; unticked, both write the address they compute";
+constexpr const char* kPassesHint =
+    "exomizer 3.x takes 1 to 100; 2.x takes any number and its own default is 65535";
 constexpr const char* kOtherOptionsHint =
-    "passed as typed before -o, e.g. -P<format>, -T<traits> or -D<symbol>=<value>";
+    "words given to the tool before -o, e.g. -P<format> or -s \"lda #0 sta $d020\": blanks "
+    "separate words, quotes group one, nothing else is special";
 
 // One of the 2.x page's four modes, in its group box; sfx is chosen at the start.
 constexpr ControlRow modeButton(const char* name, MemberBinding member, int place) {
@@ -358,7 +365,8 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .tabOrder = 2,
          .items = targets,
          .itemIndex = 0,
-         .hint = kTargetHint},
+         .hint = kTargetHint,
+         .handler = onChange<&F::targetChange>},
         {.kind = K::CheckBox,
          .name = "backwards",
          .member = bindTo<&F::backwards>,
@@ -394,14 +402,16 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .parent = "GroupBox4",
          .place = {8, 90, 105, 17},
          .caption = "(-l) load address",
-         .tabOrder = 6},
+         .tabOrder = 6,
+         .hint = kLoadHint},
         {.kind = K::Edit,
          .name = "Edit15",
          .member = bindTo<&F::Edit15>,
          .parent = "GroupBox4",
          .place = {120, 88, 105, 21},
-         .caption = "auto",
-         .tabOrder = 7},
+         .caption = "none",
+         .tabOrder = 7,
+         .hint = kLoadHint},
         {.kind = K::CheckBox,
          .name = "decrunch",
          .member = bindTo<&F::decrunch>,
@@ -449,7 +459,7 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .member = bindTo<&F::speed>,
          .parent = "GroupBox4",
          .place = {240, 138, 153, 17},
-         .caption = "(-C) favour speed over size",
+         .caption = "(-C) favour speed over ratio",
          .tabOrder = 14},
         {.kind = K::CheckBox,
          .name = "passes2",
@@ -457,14 +467,16 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .parent = "GroupBox4",
          .place = {8, 162, 105, 17},
          .caption = "(-p) max passes",
-         .tabOrder = 15},
+         .tabOrder = 15,
+         .hint = kPassesHint},
         {.kind = K::Edit,
          .name = "Edit19",
          .member = bindTo<&F::Edit19>,
          .parent = "GroupBox4",
          .place = {120, 160, 105, 21},
          .caption = "100",
-         .tabOrder = 16},
+         .tabOrder = 16,
+         .hint = kPassesHint},
         {.kind = K::Label,
          .name = "Label18",
          .member = bindTo<&F::Label18>,

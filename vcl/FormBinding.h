@@ -3,6 +3,7 @@
 #pragma once
 
 #include "TButtonControl.h"
+#include "TComboBox.h"
 #include "TForm.h"
 
 namespace binding {
@@ -45,6 +46,18 @@ bool onClick(TComponent& form, TComponent& control) {
     }
     auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
     button->OnClick = [&owner](TObject* sender) { (owner.*Handler)(sender); };
+    return true;
+}
+
+// A drop-down list's OnChange: the user chose another item.
+template <auto Handler>
+bool onChange(TComponent& form, TComponent& control) {
+    auto* list = dynamic_cast<TComboBox*>(&control);
+    if (!list) {
+        return false;
+    }
+    auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
+    list->OnChange = [&owner](TObject* sender) { (owner.*Handler)(sender); };
     return true;
 }
 

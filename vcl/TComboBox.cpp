@@ -1,9 +1,17 @@
 // A drop-down list keeps its items as its row gives them; the toolkit keeps the choice.
 #include "TComboBox.h"
 
+#include "TApplication.h"
+
 TComboBox::TComboBox(TComponent* owner, const ControlRow& row, TControl* parent,
                      NativeControl* native)
-    : TControl(owner, row, parent, native), items_(row.items.begin(), row.items.end()) {}
+    : TControl(owner, row, parent, native), items_(row.items.begin(), row.items.end()) {
+    backend::setClickHandler(native, [this] {
+        if (OnChange) {
+            Application->HandleEvent([this] { OnChange(this); });
+        }
+    });
+}
 
 void TComboBox::SetItemIndex(int index) {
     const bool inside = index >= 0 && index < static_cast<int>(items_.size());

@@ -1,6 +1,6 @@
 // A drop-down list of a fixed set of items, nothing typed (the class library's drop-down-list
-// style). The user chooses an item with the mouse (open the list, click the item) or, while the
-// list is closed, with the Up and Down keys.
+// style). The user chooses an item with the mouse or the keys (see the backends); a choice the
+// user makes, never one made in code, runs the OnChange handler.
 #pragma once
 
 #include <string>
@@ -19,6 +19,8 @@ class TComboBox : public TControl {
     void SetItemIndex(int index);
     // The chosen item; empty when none is chosen.
     std::string Text() const;
+
+    TNotifyEvent OnChange;
 
   private:
     std::vector<std::string> items_;

@@ -97,8 +97,8 @@ exomize_expecting "exomizer sfx basic -t4 -x1 -o out.prg -- game.prg '$input'" \
 click_control mem
 click_control load2
 shot mem
-exomize_expecting "exomizer mem -l auto -o out.prg -- game.prg '$input'" \
-    mem -l auto -o out.prg -- game.prg "$input"
+exomize_expecting "exomizer mem -l none -o out.prg -- game.prg '$input'" \
+    mem -l none -o out.prg -- game.prg "$input"
 click_control level
 click_control forward
 exomize_expecting "exomizer level -f -o out.prg -- game.prg '$input'" \
@@ -122,5 +122,32 @@ id=$(wait_window '^Error$') || fail "no error box for a failing stand-in"
 shot failed-run "$id"
 answer_box Error "The command failed with exit status 1.\\n\\n$reason"
 window_gone '^ok$' || fail "'finished' shown for a failed run"
+rm -f "$EXO.error" "$EXO.status" "$EXO.args"
+
+# An empty start, on which the tools crash, and an open quote are refused in words; nothing runs.
+type_into Edit14 ""
+click_control Button4
+answer_box Error "The start field is empty: give sys, systrim, basic, bin or the address to \
+jump to. Nothing was run."
+type_into Edit14 basic
+type_into Edit16 '-s "lda #0'
+click_control Button4
+answer_box Error "The other options open a \" quote that is never closed: close it with \" or \
+remove it. Nothing was run."
+[ ! -f "$EXO.args" ] || fail "the stand-in ran although the page was refused"
+
+# Other options are words: the group reaches the tool as one word, its dollar untouched.
+# shellcheck disable=SC2016 # the dollar is the tool's
+type_into Edit16 '-s "lda #0 sta $d020"'
+# shellcheck disable=SC2016
+exomize_expecting "exomizer sfx basic -t4 -x1 -c -s 'lda #0 sta \$d020' -o out.prg -- game.prg '$input'" \
+    sfx basic -t4 -x1 -c -s 'lda #0 sta $d020' -o out.prg -- game.prg "$input"
+
+# The PET has no border: choosing it shows the effect none, the one that builds for it.
+choose_with_the_mouse target 12 "$TARGETS"
+shot pet
+# shellcheck disable=SC2016
+exomize_expecting "exomizer sfx basic -t4032 -n -c -s 'lda #0 sta \$d020' -o out.prg -- game.prg '$input'" \
+    sfx basic -t4032 -n -c -s 'lda #0 sta $d020' -o out.prg -- game.prg "$input"
 close_program
 echo "PASS [$E2E_NAME]"

@@ -71,7 +71,7 @@ TEST_F(Cruncher2PageTest, OpensInSfxModeWithTheToolsOwnDefaults) {
     create();
     const std::pair<TEdit*, const char*> texts[] = {
         {form->Edit11, "exomizer"}, {form->Edit12, ""},      {form->Edit13, ""},
-        {form->Edit14, "sys"},      {form->Edit15, "auto"},  {form->Edit16, ""},
+        {form->Edit14, "sys"},      {form->Edit15, "none"},  {form->Edit16, ""},
         {form->Edit17, "65535"},    {form->Edit18, "65535"}, {form->Edit19, "100"},
     };
     for (const auto& [edit, text] : texts) {
@@ -158,7 +158,7 @@ TEST_F(Cruncher2PageTest, ExomizeRunsEachModesCommandWithoutTheGreyedOptions) {
     form->effect->SetItemIndex(1);
     const std::pair<TRadioButton*, std::string> modes[] = {
         {form->sfx, "exomizer sfx sys -t64 -n -c -o out.prg -- game.prg"},
-        {form->mem, "exomizer mem -l auto -f -c -o out.prg -- game.prg"},
+        {form->mem, "exomizer mem -l none -f -c -o out.prg -- game.prg"},
         {form->level, "exomizer level -f -c -o out.prg -- game.prg"},
         {form->raw, "exomizer raw -b -r -d -c -o out.prg -- game.prg"},
     };

@@ -6,6 +6,7 @@
 // clang-format off
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 // clang-format on
@@ -133,6 +134,26 @@ TEST_F(GeometryTest, CaptionsAreWholeWhereTheWindowsBuildShowsThemWhole) {
             EXPECT_EQ(itemCutIn(*list), "") << control->Name();
         }
     }
+}
+
+// A hint is shown by the toolkit's tooltip, which wraps its text at the spaces: measured as the
+// tooltip measures it, none is wider than the window.
+TEST_F(GeometryTest, NoHintIsWiderThanTheWindow) {
+    create();
+    const int windowWidth = widgetOf(*form->PageControl1)->window()->w();
+    int hints = 0;
+    for (TControl* control : controls(true)) {
+        const char* hint = widgetOf(*control)->tooltip();
+        if (!hint) {
+            continue;
+        }
+        ++hints;
+        fl_font(Fl_Tooltip::font(), Fl_Tooltip::size());
+        int width = Fl_Tooltip::wrap_width(), height = 0;
+        fl_measure(hint, width, height, 0);
+        EXPECT_LE(width + 2 * Fl_Tooltip::margin_width(), windowWidth) << control->Name();
+    }
+    EXPECT_GT(hints, 0);
 }
 
 TEST_F(GeometryTest, ThreeCaptionsThatLiberationSansCutAtElevenPixelsAreWhole) {

@@ -251,6 +251,68 @@ TEST_F(KindsTest, TheMouseOpensTheListAndChoosesAnItem) {
     EXPECT_EQ(Fl::grab(), nullptr) << "the list closed";
 }
 
+namespace {
+// Keys pressed once the list is open, as X delivers them: to the main window, whose open list
+// holds the keyboard.
+struct KeysInOpenList {
+    Fl_Window* window;
+    std::vector<std::pair<int, int>> keys;  // key, modifier state
+    bool opened = false;
+};
+
+void pressInOpenList(void* data) {
+    auto* script = static_cast<KeysInOpenList*>(data);
+    if (!Fl::grab()) {
+        Fl::repeat_timeout(0.02, pressInOpenList, data);
+        return;
+    }
+    script->opened = true;
+    for (const auto& [key, state] : script->keys) {
+        Fl::e_keysym = key;
+        Fl::e_state = state;
+        Fl::e_text = const_cast<char*>("");
+        Fl::e_length = 0;
+        Fl::handle(FL_KEYBOARD, script->window);
+    }
+}
+}  // namespace
+
+// Open by Space, F4 or Alt+Down; Up and Down move; Return takes the item, Escape keeps the old
+// one, Tab and Shift+Tab take it and move on; otherwise the focus stays on the list.
+TEST_F(KindsTest, TheOpenListIsWorkedWithTheKeysAsOnWindows) {
+    const std::string before = tabWalk(form->target, 1, FL_SHIFT).front();
+    const std::string after = tabWalk(form->target, 1).front();
+    struct Case {
+        int openKey, openState;
+        std::vector<std::pair<int, int>> keys;
+        int chosen;
+        std::string focused;
+    };
+    const Case cases[] = {
+        {' ', 0, {{FL_Down, 0}, {FL_Down, 0}, {FL_Enter, 0}}, 2, "target"},
+        {FL_F + 4, 0, {{FL_Down, 0}, {FL_Down, 0}, {FL_Up, 0}, {FL_KP_Enter, 0}}, 1, "target"},
+        {FL_Down, FL_ALT, {{FL_Down, 0}, {FL_Escape, 0}}, 0, "target"},
+        {' ', 0, {{FL_Down, 0}, {FL_Down, 0}, {FL_Down, 0}, {FL_Tab, 0}}, 3, after},
+        {' ', 0, {{FL_Down, 0}, {FL_Tab, FL_SHIFT}}, 1, before},
+        {' ', 0, {{FL_Up, 0}, {FL_Down, FL_ALT}}, 0, "target"},
+        {' ', 0, {{FL_End, 0}, {'x', 0}, {FL_Enter, 0}}, 0, "target"},
+    };
+    for (const Case& row : cases) {
+        form->target->SetItemIndex(0);
+        form->target->SetFocus();
+        KeysInOpenList script{widgetOf(form->Run)->window(), row.keys};
+        Fl::add_timeout(0.02, pressInOpenList, &script);
+        press(row.openKey, row.openState);
+        Fl::remove_timeout(pressInOpenList, &script);
+        EXPECT_TRUE(script.opened) << "opened by key " << row.openKey;
+        EXPECT_EQ(Fl::grab(), nullptr) << "the list closed";
+        EXPECT_EQ(form->target->ItemIndex(), row.chosen) << "opened by key " << row.openKey;
+        EXPECT_EQ(focusedName(), row.focused) << "opened by key " << row.openKey;
+    }
+    EXPECT_EQ(form->runs, 0) << "Return in the open list pressed no button";
+    EXPECT_TRUE(form->sfx->Checked());
+}
+
 TEST_F(KindsTest, AnIndexOutsideTheItemsChoosesNone) {
     form->target->SetItemIndex(6);
     EXPECT_EQ(form->target->ItemIndex(), -1);

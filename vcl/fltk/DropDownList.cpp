@@ -6,13 +6,20 @@
 
 #include <algorithm>
 
+#include "KeyHook.h"
 #include "LabelText.h"
+#include "OpenList.h"
 #include "Scale.h"
 
 namespace {
 constexpr int kArrowButtonWidth = 17;  // a scroll bar's width at 96 dpi, as Windows draws it
 constexpr int kArrowWidth = 7;         // the arrow's base; it is half as high
 constexpr int kTextInset = 3;          // as a one-line field's text stands in from its frame
+constexpr int kItemLeading = 2;        // an open list's item is the font's height and this
+
+bool anyModifier() {
+    return Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+}
 }  // namespace
 
 void DropDownList::setItems(std::span<const char* const> items) {
@@ -29,13 +36,68 @@ void DropDownList::setItems(std::span<const char* const> items) {
 }
 
 int DropDownList::handle(int event) {
-    const bool modified = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
     const int key = Fl::event_key();
-    if (event == FL_KEYBOARD && !modified && (key == FL_Up || key == FL_Down)) {
+    if (opensOn(event)) {
+        if (Fl::visible_focus()) {
+            Fl::focus(this);
+        }
+        open();
+        return 1;
+    }
+    if (event == FL_KEYBOARD && !anyModifier() && (key == FL_Up || key == FL_Down)) {
         step(key == FL_Down ? 1 : -1);
         return 1;
     }
     return Fl_Choice::handle(event);
+}
+
+// A click, or Space, F4 or Alt+Down (Alt+Up too) as on Windows.
+bool DropDownList::opensOn(int event) const {
+    if (event == FL_PUSH) {
+        return true;
+    }
+    if (event != FL_KEYBOARD) {
+        return false;
+    }
+    const int key = Fl::event_key();
+    const int state = Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META);
+    if (state == FL_ALT) {
+        return key == FL_Down || key == FL_Up;
+    }
+    return state == 0 && (key == ' ' || key == FL_F + 4);
+}
+
+// The list opens under the field (above it when the screen ends first) and keeps the focus on
+// the field when it closes; a Tab that closed it then moves on as the form's Tab does.
+void DropDownList::open() {
+    int left = x(), top = y() + h();
+    for (const Fl_Window* outer = window(); outer; outer = outer->window()) {
+        left += outer->x();
+        top += outer->y();
+    }
+    OpenList list(left, top, w(), itemHeight(), items_, value());
+    int screenX, screenY, screenW, screenH;
+    Fl::screen_work_area(screenX, screenY, screenW, screenH, left, top);
+    if (top + list.h() > screenY + screenH) {
+        list.position(left, top - h() - list.h());
+    }
+    list.font(textfont(), textsize());
+    const int picked = list.pickFrom();
+    if (picked >= 0 && picked != value()) {
+        this->picked(menu() + picked);
+    }
+    Fl::focus(this);  // the open list held the focus
+    redraw();
+    if (list.ending() == OpenList::Ending::tabbed) {
+        passFormKey(top_window(), FormKey::Tab);
+    } else if (list.ending() == OpenList::Ending::shiftTabbed) {
+        passFormKey(top_window(), FormKey::ShiftTab);
+    }
+}
+
+int DropDownList::itemHeight() const {
+    fl_font(textfont(), textsize());
+    return fl_height() + scaled(kItemLeading);
 }
 
 // From no choice Down and Up both take the first item; the ends stay where they are.

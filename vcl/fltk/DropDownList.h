@@ -1,7 +1,8 @@
 // A drop-down list as the classic one looks and behaves: a white field with the chosen item and
 // an arrow button as wide as a scroll bar, scaled with the screen; a fixed set of items, shown as
-// they are given; a click opens the list (FLTK's choice), and while it is closed Up and Down
-// choose the item before or after the chosen one, as on Windows.
+// they are given. A click, Space, F4 or Alt+Down opens the list, which then keeps the keys until
+// it closes (see OpenList); while it is closed Up and Down choose the item before or after the
+// chosen one, as on Windows.
 #pragma once
 
 #include <FL/Fl_Choice.H>
@@ -23,6 +24,9 @@ class DropDownList : public Fl_Choice {
     void draw() override;
 
   private:
+    bool opensOn(int event) const;
+    void open();
+    int itemHeight() const;
     void step(int by);
     void drawArrowButton(int left, int top, int width, int height);
     void drawChosenItem(int left, int top, int width, int height);

@@ -2,6 +2,7 @@
 // that the form's own rules act on to the form before any widget sees them. FLTK's own Tab
 // navigation bounces between a tab row and its neighbours, and it passes a Return that no widget
 // takes on to the next widget and lets Escape close a window; the form's rules replace all three.
+// While a window holds the pointer and the keys (an open drop-down list), the keys are its own.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
@@ -48,7 +49,7 @@ std::optional<FormKey> formKey() {
 
 int dispatch(int event, Fl_Window* window) {
     const auto found = window ? keyboards().find(window) : keyboards().end();
-    if (event == FL_KEYBOARD && found != keyboards().end()) {
+    if (event == FL_KEYBOARD && found != keyboards().end() && !Fl::grab()) {
         const auto key = formKey();
         if (key && found->second.keyPressed(*key)) {
             return 1;
@@ -81,4 +82,11 @@ void pressButton(NativeControl* button) {
 
 void forgetKeyboard(const Fl_Window* window) {
     keyboards().erase(window);
+}
+
+void passFormKey(const Fl_Window* window, FormKey key) {
+    const auto found = keyboards().find(window);
+    if (found != keyboards().end()) {
+        found->second.keyPressed(key);
+    }
 }

@@ -25,17 +25,3 @@ std::string escapeLabelText(const std::string& text) {
 std::string escapeMenuItemText(const std::string& text) {
     return doubled(text, "@&");
 }
-
-std::string unbrokenTipText(const std::string& text) {
-    constexpr const char* kNoBreakSpace = "\xC2\xA0";  // U+00A0 in UTF-8
-    std::string unbroken;
-    unbroken.reserve(text.size() * 2);
-    for (char c : text) {
-        if (c == ' ') {
-            unbroken += kNoBreakSpace;
-        } else {
-            unbroken += c;
-        }
-    }
-    return unbroken;
-}

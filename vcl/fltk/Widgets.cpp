@@ -103,11 +103,12 @@ void configure(NativeControl* native, const ControlRow& row) {
     widget->user_data(native);
     if (row.kind == ControlKind::TabSheet) {
         widget->box(FL_NO_BOX);
-    } else if (row.kind == ControlKind::Button || row.kind == ControlKind::RadioButton) {
+    } else if (row.kind == ControlKind::Button || row.kind == ControlKind::RadioButton ||
+               row.kind == ControlKind::ComboBox) {
         widget->callback(clicked, native);
     }
     if (row.hint) {
-        widget->copy_tooltip(unbrokenTipText(row.hint).c_str());
+        widget->copy_tooltip(row.hint);  // wrapped by the toolkit, narrower than the window
     }
     if (row.kind == ControlKind::Edit) {
         static_cast<Fl_Input*>(widget)->value(row.caption ? row.caption : "");

@@ -8,13 +8,18 @@
 #include "WindowClasses.h"
 
 namespace {
-// A click reaches the window that the button stands in: the form or one of its pages.
+// A click reaches the window that the button stands in: the form or one of its pages; a drop-down
+// list's new choice comes the same way.
 bool dispatchClick(WPARAM wParam, LPARAM lParam) {
-    if (HIWORD(wParam) != BN_CLICKED || !lParam) {
+    if (!lParam) {
         return false;
     }
     NativeControl* control = nativeOf(reinterpret_cast<HWND>(lParam));
-    if (!control || !control->onClick) {
+    if (!control) {
+        return false;
+    }
+    const bool listChange = control->kind == ControlKind::ComboBox;
+    if (HIWORD(wParam) != (listChange ? CBN_SELCHANGE : BN_CLICKED) || !control->onClick) {
         return false;
     }
     const auto handler = control->onClick;  // the handler may replace it while it runs

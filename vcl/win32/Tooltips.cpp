@@ -1,16 +1,21 @@
 // A tooltip control per form, created with its first hint; it watches each hinted control by
-// subclassing it, and shows the hint on one line with the system's delays.
+// subclassing it, and shows the hint with the system's delays, wrapped at 400 design pixels so
+// that no hint is wider than the window.
 #include "Tooltips.h"
 
+#include "Scale.h"
 #include "WindowClasses.h"
 
 namespace {
+constexpr int kHintWrapWidth = 400;  // as wide as the toolkit's hints on Linux; the window is 497
+
 HWND createTooltip(HWND form) {
     HWND tooltip =
         CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
                         WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                         CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr, programInstance(), nullptr);
     SetWindowPos(tooltip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, scaled(kHintWrapWidth));
     return tooltip;
 }
 }  // namespace

@@ -262,7 +262,7 @@ const Cruncher2Case kCruncher2Cases[] = {
          "exomizer sfx sys -t64 -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
     {"MemEveryBox", everyBoxIn(Cruncher2Mode::mem),
      CommandResult::command(
-         "exomizer mem -l auto -f -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
+         "exomizer mem -l none -f -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
     {"LevelEveryBox", everyBoxIn(Cruncher2Mode::level),
      CommandResult::command(
          "exomizer level -f -c -C -m 65535 -M 65535 -p 100 -o out.prg -- game.prg")},
@@ -354,8 +354,20 @@ const Cruncher2Case kCruncher2Cases[] = {
     {"StartDollarAddressForCmdExe", cruncher2With([](Cruncher2Fields& f) { f.start = "$1001"; }),
      CommandResult::command("exomizer sfx $1001 -t64 -o out.prg -- game.prg"),
      Interpreter::windowsCmd},
-    {"EmptyStartIsAnEmptyWord", cruncher2With([](Cruncher2Fields& f) { f.start.clear(); }),
-     CommandResult::command("exomizer sfx '' -t64 -o out.prg -- game.prg")},
+    // An empty or blank start crashes the tools: refused, but only where sfx reads it.
+    {"EmptyStartIsRefused", cruncher2With([](Cruncher2Fields& f) { f.start.clear(); }),
+     CommandResult::refusal("The start field is empty: give sys, systrim, basic, bin or the "
+                            "address to jump to. Nothing was run.",
+                            Refusal::missingField)},
+    {"BlankStartIsRefused", cruncher2With([](Cruncher2Fields& f) { f.start = " \t "; }),
+     CommandResult::refusal("The start field is empty: give sys, systrim, basic, bin or the "
+                            "address to jump to. Nothing was run.",
+                            Refusal::missingField)},
+    {"EmptyStartOutsideSfxIsUnread", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::mem;
+         f.start.clear();
+     }),
+     CommandResult::command("exomizer mem -o out.prg -- game.prg")},
     // Targets, always -t<number>, and effects.
     {"TargetPlus4", cruncher2With([](Cruncher2Fields& f) { f.target = 2; }),
      CommandResult::command("exomizer sfx sys -t4 -o out.prg -- game.prg")},
@@ -402,12 +414,26 @@ const Cruncher2Case kCruncher2Cases[] = {
     {"InputNamedLikeAnOptionStaysAnInput",
      cruncher2With([](Cruncher2Fields& f) { f.inputList = "-x.prg"; }),
      CommandResult::command("exomizer sfx sys -t64 -o out.prg -- -x.prg")},
+    // Other options word by word before -o, each quoted as its interpreter needs.
     {"OtherOptionsBeforeTheOutput", cruncher2With([](Cruncher2Fields& f) {
          f.passes = true;
          f.otherOptions = "-P 39 -T 4 -Di_ram_enter=$37";
      }),
      CommandResult::command(
-         "exomizer sfx sys -t64 -p 100 -P 39 -T 4 -Di_ram_enter=$37 -o out.prg -- game.prg")},
+         "exomizer sfx sys -t64 -p 100 -P 39 -T 4 '-Di_ram_enter=$37' -o out.prg -- game.prg")},
+    {"OtherOptionsGroupedForSh",
+     cruncher2With([](Cruncher2Fields& f) { f.otherOptions = R"(-s "lda #0 sta $d020")"; }),
+     CommandResult::command("exomizer sfx sys -t64 -s 'lda #0 sta $d020' -o out.prg -- game.prg")},
+    {"OtherOptionsGroupedForCmdExe",
+     cruncher2With([](Cruncher2Fields& f) { f.otherOptions = "-s 'lda #0 sta $d020'"; }),
+     CommandResult::command(
+         R"(exomizer sfx sys -t64 -s "lda #0 sta $d020" -o out.prg -- game.prg)"),
+     Interpreter::windowsCmd},
+    {"OtherOptionsWithAnOpenQuoteAreRefused",
+     cruncher2With([](Cruncher2Fields& f) { f.otherOptions = R"(-s "lda #0)"; }),
+     CommandResult::refusal("The other options open a \" quote that is never closed: close it "
+                            "with \" or remove it. Nothing was run.",
+                            Refusal::unreadableField)},
     {"OtherOptionsOfBlanksAddNothing",
      cruncher2With([](Cruncher2Fields& f) { f.otherOptions = "  "; }),
      CommandResult::command("exomizer sfx sys -t64 -o out.prg -- game.prg")},
@@ -480,6 +506,19 @@ TEST(Cruncher2Command, TargetAndEffectLists) {
     }
     ASSERT_EQ(kCruncher2Effects.size(), 5u);
     EXPECT_STREQ(kCruncher2Effects.front().flag, "");
+    EXPECT_STREQ(kCruncher2Effects[kNoEffect].flag, "-n");
+}
+
+// The PET 4032 has no border: 3.1.1 builds its sfx only with -n, so choosing it shows "none";
+// every other machine keeps the effect chosen.
+TEST(Cruncher2Command, ThePetShowsTheEffectThatBuildsForIt) {
+    for (std::size_t target = 0; target < kCruncher2Targets.size(); ++target) {
+        const bool pet = std::string(kCruncher2Targets[target].number) == "4032";
+        for (std::size_t effect = 0; effect < kCruncher2Effects.size(); ++effect) {
+            EXPECT_EQ(effectForTarget(target, effect), pet ? kNoEffect : effect)
+                << kCruncher2Targets[target].caption << ", effect " << effect;
+        }
+    }
 }
 
 // An option value as typed, and as each interpreter's line must hold it so that the tool
@@ -563,7 +602,7 @@ const Cruncher2ValueField kCruncher2ValueFields[] = {
 };
 
 // The same on the 2.x page, where a value is a word of its own and an empty one is still a
-// word; the start (Edit14) is written the same way after the mode.
+// word; the start (Edit14) is written the same way after the mode (an empty start is refused).
 void expectEveryCruncher2ValueField(const std::string& typed, Interpreter interpreter,
                                     std::string written) {
     if (typed.empty()) {
@@ -581,8 +620,10 @@ void expectEveryCruncher2ValueField(const std::string& typed, Interpreter interp
     }
     Cruncher2Fields fields = cruncher2Opening();
     fields.start = typed;
-    EXPECT_EQ(buildCruncher2Command(fields, interpreter).text(),
-              "exomizer sfx " + written + " -t64 -o out.prg -- game.prg");
+    if (!typed.empty()) {
+        EXPECT_EQ(buildCruncher2Command(fields, interpreter).text(),
+                  "exomizer sfx " + written + " -t64 -o out.prg -- game.prg");
+    }
 }
 
 class OptionValue : public testing::TestWithParam<ValueCase> {};

@@ -71,5 +71,6 @@ TEST(LayoutTable, OnlyTheWindowItselfSetsTheTitleAndSize) {
             hinted.insert(row.name);
         }
     }
-    EXPECT_EQ(hinted, (std::set<std::string>{"sys", "r", "Edit14", "target", "effect", "Edit16"}));
+    EXPECT_EQ(hinted, (std::set<std::string>{"sys", "r", "Edit14", "target", "effect", "load2",
+                                             "Edit15", "passes2", "Edit19", "Edit16"}));
 }
