@@ -1,0 +1,224 @@
+// The 2.x page's result check: input words read as the crunchers read them, the inputs' memory
+// against what a stand-in decruncher writes, and what the "finished" notice then says.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "Cruncher2Check.h"
+#include "CurrentFolder.h"
+#include "InputMemory.h"
+#include "RunFlow.h"
+#include "ScriptedServices.h"
+
+namespace {
+
+struct WordCase {
+    const char* word;
+    std::optional<InputWord> read;
+};
+
+// The files that exist: "v,1.prg", "data.bin", "in.prg".
+TEST(ReadInputWord, TriesTheWholeNameThenCutsAtTheLastCommaOrAt) {
+    const auto exists = [](const std::string& name) {
+        return name == "v,1.prg" || name == "data.bin" || name == "in.prg";
+    };
+    const WordCase cases[] = {
+        {"in.prg", InputWord{"in.prg", std::nullopt, false}},
+        {"v,1.prg", InputWord{"v,1.prg", std::nullopt, false}},
+        {"v,1.prg,0x4000", InputWord{"v,1.prg", 0x4000, false}},
+        {"data.bin,0x4000", InputWord{"data.bin", 0x4000, false}},
+        {"data.bin,$4000", InputWord{"data.bin", 0x4000, false}},
+        {"data.bin,16384", InputWord{"data.bin", 0x4000, false}},
+        {"data.bin@0x4000", InputWord{"data.bin", 0x4000, true}},
+        {"in.prg@0x0801", InputWord{"in.prg", 0x0801, true}},
+        {"data.bin,0x4000,2", std::nullopt},    // an offset: not read for certain
+        {"data.bin,0x4000,2,9", std::nullopt},  // and a length
+        {"data.bin@0x4000,2", std::nullopt},    // the cut at ',' comes first: "2" is no file
+        {"data.bin,nonsense", std::nullopt},    // not a number
+        {"data.bin,0x10000", std::nullopt},     // beyond memory
+        {"missing.prg", std::nullopt},
+        {"missing.prg,0x1000", std::nullopt},
+    };
+    for (const WordCase& row : cases) {
+        EXPECT_EQ(readInputWord(row.word, exists), row.read) << row.word;
+    }
+}
+
+std::string prg(unsigned address, const std::string& data) {
+    return std::string{static_cast<char>(address & 0xFF), static_cast<char>(address >> 8)} + data;
+}
+
+// Two inputs merged: a program at $0801 and data loaded raw at $0900.
+class Memory : public testing::Test {
+  protected:
+    std::optional<InputMemory> load(const std::vector<InputWord>& inputs) {
+        return InputMemory::load(inputs, [this](const std::string& name) {
+            return files.contains(name) ? std::optional(files.at(name)) : std::nullopt;
+        });
+    }
+    std::map<std::string, std::string> files{{"prog.prg", prg(0x0801, "ABCDEFGHIJKLMNOP")},
+                                             {"data.bin", "xyz"}};
+};
+
+TEST_F(Memory, ComparesByAddressWhateverTheUnpackedRangeHolds) {
+    const auto memory = load({{"prog.prg", std::nullopt, false}, {"data.bin", 0x0900, true}});
+    ASSERT_TRUE(memory);
+    const std::string gap(0x0900 - 0x0811, '\0');
+    struct Case {
+        const char* name;
+        std::string unpacked;
+        unsigned trimmedBelow;
+        std::optional<unsigned> difference;
+    };
+    const Case cases[] = {
+        {"exact", prg(0x0801, "ABCDEFGHIJKLMNOP" + gap + "xyz"), 0, std::nullopt},
+        {"a byte before, as basic starts",
+         prg(0x0800, std::string(1, '\0') + "ABCDEFGHIJKLMNOP" + gap + "xyz"), 0, std::nullopt},
+        {"a changed byte", prg(0x0801, "ABCDEFGHIJKLMNOP" + gap + "xYz"), 0, 0x0901},
+        {"the end missing", prg(0x0801, "ABCDEFGHIJKLMNOP" + gap + "xy"), 0, 0x0902},
+        {"the start missing", prg(0x0805, "EFGHIJKLMNOP" + gap + "xyz"), 0, 0x0801},
+        {"the SYS line trimmed", prg(0x0805, "EFGHIJKLMNOP" + gap + "xyz"), 0x0901, std::nullopt},
+        {"nothing unpacked", "", 0, 0x0801},
+    };
+    for (const Case& row : cases) {
+        EXPECT_EQ(memory->firstDifference(row.unpacked, row.trimmedBelow), row.difference)
+            << row.name;
+    }
+}
+
+TEST_F(Memory, ALoadAddressIsDroppedEvenWhenTheWordNamesAnother) {
+    const auto memory = load({{"prog.prg", 0x4000, false}});
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->firstDifference(prg(0x4000, "ABCDEFGHIJKLMNOP")), std::nullopt);
+    EXPECT_FALSE(load({{"missing.prg", std::nullopt, false}}));
+    EXPECT_FALSE(load({{"data.bin", 0xFFFE, true}}));  // beyond $FFFF
+}
+
+TEST(DescribeCycles, ReadsTheToolsMillionsOfCycles) {
+    EXPECT_EQ(describeCycles(" Decrunch took 0.174540 Mcycles, speed was 14.71 kB/Mc"),
+              " in 0.17 million cycles (about 0.17 s at 1 MHz)");
+    EXPECT_EQ(describeCycles("Decrunch took 2.333695 Mcycles, speed"),
+              " in 2.33 million cycles (about 2.33 s at 1 MHz)");
+    EXPECT_EQ(describeCycles("Decrunch took 0.050867 Mcycles,"),
+              " in 0.051 million cycles (about 0.051 s at 1 MHz)");
+    EXPECT_EQ(describeCycles(" decrunched entry point $080D, from $0801 to $1208"), "");
+}
+
+// Scripted services whose runs act as the real tools would on the files: the crunch writes the
+// output, and the decrunch writes what `unpacked` holds to the name after -o.
+class CheckServices : public ScriptedServices {
+  public:
+    std::function<std::optional<std::string>(const std::string&)> unpacked;
+    RunStatus runCommand(const std::string& line) override {
+        RunStatus status = ScriptedServices::runCommand(line);
+        const std::size_t at = line.find(" -o ");
+        const std::string name = line.substr(at + 4, line.find(' ', at + 4) - at - 4);
+        const bool decrunch =
+            line.find(" desfx ") != std::string::npos || line.find(" raw -d ") != std::string::npos;
+        if (!decrunch) {
+            std::ofstream(name, std::ios::binary) << "crunched";
+        } else if (const std::optional<std::string> bytes = unpacked(line)) {
+            std::ofstream(name, std::ios::binary) << *bytes;
+        }
+        return status;
+    }
+};
+
+class Cruncher2Run : public CurrentFolder {
+  protected:
+    void SetUp() override {
+        CurrentFolder::SetUp();
+        write("mc64.prg", prg(0x0801, "program bytes"));
+        fields.toolPath = "exomizer";
+        fields.inputList = "mc64.prg";
+        fields.output = "out.prg";
+    }
+
+    // The boxes after the run, and every line that ran.
+    std::string run() {
+        const CommandResult command = buildCruncher2Command(fields, Interpreter::posixShell);
+        runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
+                    [this, line = command.text()](Services& running) {
+                        return checkCruncher2Result(running, fields, line);
+                    });
+        return services.log.back();
+    }
+    std::vector<std::string> decrunchLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& line : services.entriesStartingWith("run: ")) {
+            if (line.find(" desfx ") != std::string::npos ||
+                line.find(" -d -") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    Cruncher2Fields fields;
+    CheckServices services;
+};
+
+TEST_F(Cruncher2Run, AnSfxThatUnpacksToItsInputIsVerifiedWithItsCycles) {
+    services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
+    RunStatus decrunched;
+    decrunched.standardOutputEnd = " Decrunch took 0.174540 Mcycles, speed..\n";
+    services.runResults = {RunStatus{}, decrunched};
+    EXPECT_EQ(run(),
+              "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nverified: decrunches to "
+              "mc64.prg byte for byte in 0.17 million cycles (about 0.17 s at 1 MHz)");
+    ASSERT_EQ(decrunchLines().size(), 1u);
+    EXPECT_TRUE(decrunchLines()[0].starts_with("run: exomizer desfx -o /"));
+    EXPECT_TRUE(decrunchLines()[0].ends_with("/unpacked.prg out.prg"));
+    EXPECT_EQ(services.entriesStartingWith("preview").size(), 1u);  // no second preview
+}
+
+TEST_F(Cruncher2Run, TheTemporaryFileIsRemovedWhateverTheOutcome) {
+    services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
+    run();
+    const std::string line = decrunchLines().at(0);
+    const std::string temporary = line.substr(line.find(" -o ") + 4);
+    EXPECT_FALSE(std::filesystem::exists(temporary.substr(0, temporary.find(' '))));
+    EXPECT_FALSE(std::filesystem::exists(
+        std::filesystem::path(temporary.substr(0, temporary.find(' '))).parent_path()));
+}
+
+TEST_F(Cruncher2Run, AChangedByteIsAnErrorThatNamesItsAddress) {
+    services.unpacked = [](const std::string&) { return prg(0x0801, "program Bytes"); };
+    EXPECT_EQ(run(),
+              "box[Error/16]: The output does not decrunch to its input: the first difference "
+              "is at $0809. The output was kept.");
+    EXPECT_TRUE(std::filesystem::exists(folder / "out.prg"));
+}
+
+TEST_F(Cruncher2Run, ADecrunchThatFailsLeavesTheResultNotVerified) {
+    services.unpacked = [](const std::string&) { return std::nullopt; };
+    services.runResults = {RunStatus{}, RunStatus{true, 1, 0, "unimplemented opcode $A3 @ $2014"}};
+    EXPECT_EQ(run(),
+              "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nnot verified: the tool "
+              "could not decrunch it (unimplemented opcode $A3 @ $2014)");
+}
+
+TEST_F(Cruncher2Run, ARawCrunchIsDecrunchedWithItsDirectionAndComparedWithTheFile) {
+    fields.mode = Cruncher2Mode::raw;
+    fields.backwards = true;
+    fields.reverse = true;
+    services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
+    EXPECT_TRUE(run().ends_with("\nverified: decrunches to mc64.prg byte for byte"));
+    EXPECT_TRUE(decrunchLines().at(0).starts_with("run: exomizer raw -d -b -r -o /"));
+}
+
+TEST_F(Cruncher2Run, ModesWithoutACheckRunNothingMore) {
+    services.unpacked = [](const std::string&) { return "decrunched: 15 bytes"; };
+    for (const Cruncher2Mode mode : {Cruncher2Mode::mem, Cruncher2Mode::level}) {
+        fields.mode = mode;
+        EXPECT_EQ(run(), "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)");
+    }
+    fields.mode = Cruncher2Mode::raw;
+    fields.decrunch = true;
+    EXPECT_EQ(run(), "box[ok/0]: finished\n\nout.prg: 20 bytes from 15 (133%)");
+    EXPECT_EQ(services.entriesStartingWith("run: ").size(), 3u);
+}
+
+}  // namespace
