@@ -50,8 +50,9 @@ std::string namesOf(const std::vector<std::string>& words) {
     return names;
 }
 
-// The last line of the tool's words, as the reason it gave.
-std::string lastLine(const std::string& words) {
+// The last line of the tool's words that holds something, as the reason it gave.
+std::string lastLine(std::string words) {
+    words.erase(words.find_last_not_of("\r\n ") + 1);
     return words.substr(words.find_last_of('\n') + 1);
 }
 
@@ -82,6 +83,10 @@ CheckOutcome compareMemory(const Services& services, const Cruncher2Fields& fiel
         inputs, [&](const std::string& name) { return bytesOf(services.filePath(name)); });
     if (!memory) {
         return notVerified("an input could not be read");
+    }
+    // desfx of a very small program can save another area (the decruncher's own): no verdict.
+    if (!memory->meets(prg)) {
+        return notVerified("the tool's decrunch test saved another memory area");
     }
     const unsigned trimmed = fields.start == "systrim" ? memory->lowest() + kSysLineBytes : 0;
     if (const std::optional<unsigned> at = memory->firstDifference(prg, trimmed)) {

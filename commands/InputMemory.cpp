@@ -104,6 +104,19 @@ std::optional<unsigned> InputMemory::firstDifference(const std::string& prg,
     return std::nullopt;
 }
 
+bool InputMemory::meets(const std::string& prg) const {
+    if (prg.size() < 3) {
+        return false;
+    }
+    const unsigned start = loadAddressOf(prg);
+    for (std::size_t at = 0; at < prg.size() - 2 && start + at < kSize; ++at) {
+        if (bytes_[start + at] >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 unsigned InputMemory::lowest() const {
     unsigned address = 0;
     while (address < kSize && bytes_[address] < 0) {

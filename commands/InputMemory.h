@@ -43,6 +43,8 @@ class InputMemory {
                                             unsigned trimmedBelow = 0) const;
     // The lowest address an input loads at.
     unsigned lowest() const;
+    // Whether the unpacked range of a prg holds any address an input loads at.
+    bool meets(const std::string& prg) const;
 
   private:
     static constexpr std::size_t kSize = 0x10000;

@@ -192,9 +192,17 @@ TEST_F(Cruncher2Run, AChangedByteIsAnErrorThatNamesItsAddress) {
     EXPECT_TRUE(std::filesystem::exists(folder / "out.prg"));
 }
 
+// Measured: desfx of a program of a few bytes saves the decruncher's area ($00FD-$01F7).
+TEST_F(Cruncher2Run, AnUnpackedAreaAwayFromTheInputsGivesNoVerdict) {
+    services.unpacked = [](const std::string&) { return prg(0x00FD, std::string(250, 'x')); };
+    EXPECT_TRUE(
+        run().ends_with("\nnot verified: the tool's decrunch test saved another memory area"));
+}
+
 TEST_F(Cruncher2Run, ADecrunchThatFailsLeavesTheResultNotVerified) {
     services.unpacked = [](const std::string&) { return std::nullopt; };
-    services.runResults = {RunStatus{}, RunStatus{true, 1, 0, "unimplemented opcode $A3 @ $2014"}};
+    services.runResults = {RunStatus{},
+                           RunStatus{true, 1, 0, "unimplemented opcode $A3 @ $2014\n"}};
     EXPECT_EQ(run(),
               "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nnot verified: the tool "
               "could not decrunch it (unimplemented opcode $A3 @ $2014)");
