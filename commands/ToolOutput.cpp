@@ -31,8 +31,11 @@ void ToolOutput::passedOn(OutputStream stream, std::size_t bytes, Clock::time_po
     }
 }
 
-bool ToolOutput::takesMore(OutputStream stream, Clock::time_point now) const {
-    return waiting_[indexOf(stream)].size() < kWaitingBytes || stalled(stream, now);
+std::size_t ToolOutput::room(OutputStream stream, Clock::time_point now) const {
+    if (stalled(stream, now)) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    return kWaitingBytes - std::min(kWaitingBytes, waiting_[indexOf(stream)].size());
 }
 
 bool ToolOutput::stalled(OutputStream stream, Clock::time_point now) const {

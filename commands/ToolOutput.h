@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,13 @@ class ToolOutput {
     std::string_view waiting(OutputStream stream) const;
     // The first `bytes` of what waits are done with (written, or dropped) at `now`.
     void passedOn(OutputStream stream, std::size_t bytes, Clock::time_point now = Clock::now());
-    // Whether the stream's pipe is to be read at `now`: while what waits has room, or once our
-    // own output has taken nothing for kStalledAfter.
-    bool takesMore(OutputStream stream, Clock::time_point now = Clock::now()) const;
+    // How many bytes of the stream's pipe to read at `now`: the room left in what waits, or
+    // without a bound once our own output has taken nothing for kStalledAfter (what does not
+    // fit is then dropped). 0: leave the pipe unread, so the tool waits.
+    std::size_t room(OutputStream stream, Clock::time_point now = Clock::now()) const;
+    bool takesMore(OutputStream stream, Clock::time_point now = Clock::now()) const {
+        return room(stream, now) > 0;
+    }
     // Whether something of the stream waits and our own output has taken nothing for
     // kStalledAfter: its reader has stopped.
     bool stalled(OutputStream stream, Clock::time_point now = Clock::now()) const;

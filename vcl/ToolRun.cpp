@@ -2,6 +2,7 @@
 // tool and keeps the windows alive, reading the pipes whenever the toolkit's loop comes round.
 #include "ToolRun.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -66,7 +67,8 @@ std::size_t takeOutput(InterpreterProcess& process, ToolOutput& output) {
     for (const OutputStream stream : kStreams) {
         passOn(output, stream);
         for (int chunk = 0; chunk < kChunksPerRound && output.takesMore(stream); ++chunk) {
-            const std::size_t got = process.readArrived(stream, buffer.data(), buffer.size());
+            const std::size_t got = process.readArrived(
+                stream, buffer.data(), std::min(buffer.size(), output.room(stream)));
             if (got == 0) {
                 break;
             }

@@ -195,7 +195,7 @@ TEST(ToolOutputWaiting, HoldsThePipeWhileTheReaderKeepsUpAndDropsOnlyOnceItStops
     ToolOutput output;
     output.passedOn(kOut, 0, start);
     output.arrived(kOut, std::string(ToolOutput::kWaitingBytes - 1, 'a'));
-    EXPECT_TRUE(output.takesMore(kOut, start));
+    EXPECT_EQ(output.room(kOut, start), 1u);  // a read takes no more than fits
     output.arrived(kOut, "bc");
     EXPECT_FALSE(output.takesMore(kOut, start + 500ms));
     EXPECT_FALSE(output.stalled(kOut, start + 500ms));
