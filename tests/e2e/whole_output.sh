@@ -1,7 +1,8 @@
 #!/bin/bash
 # A reader that keeps up gets every byte: with the program's standard output piped into wc -c,
 # a tool that prints 20 MB, then one that prints 200 MB, reach it whole (the program holds at
-# most a bounded buffer, so the tool waits for the reader rather than losing its output).
+# most a bounded buffer, so the tool waits for the reader rather than losing its output, and
+# its memory stays flat).
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -26,6 +27,10 @@ for bytes in "$SMALL" "$LARGE"; do
     answer_box x "$LINE"
     answer_box ok "finished"
 done
+# What waits is bounded, so the program's memory stays flat whatever passes through it.
+peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$PROGRAM_PID/status")
+echo "peak resident memory: $peak kB"
+[ "$peak" -lt 65536 ] || fail "the program's memory grew to $peak kB"
 close_program
 wait "$COUNTER"
 counted=$(tr -d ' ' <"$WORK/count")
