@@ -4,6 +4,8 @@
 //   STUB_ERROR   a line to write on standard error
 //   STUB_SLEEP   milliseconds to wait before ending
 //   STUB_STATUS  the exit status (default 0; -1 as the cruncher ends every error)
+// Ending with status 0 it writes the file named after -o, as a tool writes its output; asked to
+// decrunch into corvinta's temporary folder (the check of a result), it does nothing at all.
 #include <windows.h>
 
 #include <cstdio>
@@ -27,6 +29,24 @@ void recordArguments(int argc, char** argv) {
     }
 }
 
+// The name after -o, glued or as the next argument; null when there is none.
+const char* outputName(int argc, char** argv) {
+    const char* name = nullptr;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strncmp(argv[index], "-o", 2) == 0) {
+            name = argv[index][2] ? argv[index] + 2 : index + 1 < argc ? argv[index + 1] : nullptr;
+        }
+    }
+    return name;
+}
+
+void writeNamedOutput(const char* name) {
+    if (std::FILE* file = name ? std::fopen(name, "wb") : nullptr) {
+        std::fputs("crunched", file);
+        std::fclose(file);
+    }
+}
+
 void writeOutput(long bytes) {
     for (long written = 0; written < bytes; ++written) {
         std::putchar('x');
@@ -36,11 +56,19 @@ void writeOutput(long bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* output = outputName(argc, argv);
+    if (output && std::strstr(output, "corvinta-")) {
+        return 0;
+    }
     writeOutput(numberFrom("STUB_OUTPUT"));
     if (const char* line = std::getenv("STUB_ERROR"); line && *line) {
         std::fprintf(stderr, "%s\n", line);
     }
     Sleep(static_cast<DWORD>(numberFrom("STUB_SLEEP")));
+    const int status = static_cast<int>(numberFrom("STUB_STATUS"));
+    if (status == 0) {
+        writeNamedOutput(output);
+    }
     recordArguments(argc, argv);
-    std::exit(static_cast<int>(numberFrom("STUB_STATUS")));
+    std::exit(status);
 }
