@@ -106,6 +106,15 @@ TEST(DescribeCycles, ReadsTheToolsMillionsOfCycles) {
     EXPECT_EQ(describeCycles(" decrunched entry point $080D, from $0801 to $1208"), "");
 }
 
+// The word after -o, without the quotes a name of the temporary folder may need.
+std::string nameAfterO(const std::string& line) {
+    const std::size_t at = line.find(" -o ") + 4;
+    if (line[at] == '\'') {
+        return line.substr(at + 1, line.find('\'', at + 1) - at - 1);
+    }
+    return line.substr(at, line.find(' ', at) - at);
+}
+
 // Scripted services whose runs act as the real tools would on the files: the crunch writes the
 // output, and the decrunch writes what `unpacked` holds to the name after -o.
 class CheckServices : public ScriptedServices {
@@ -113,8 +122,7 @@ class CheckServices : public ScriptedServices {
     std::function<std::optional<std::string>(const std::string&)> unpacked;
     RunStatus runCommand(const std::string& line) override {
         RunStatus status = ScriptedServices::runCommand(line);
-        const std::size_t at = line.find(" -o ");
-        const std::string name = line.substr(at + 4, line.find(' ', at + 4) - at - 4);
+        const std::string name = nameAfterO(line);
         const bool decrunch =
             line.find(" desfx ") != std::string::npos || line.find(" raw -d ") != std::string::npos;
         if (!decrunch) {
@@ -169,19 +177,18 @@ TEST_F(Cruncher2Run, AnSfxThatUnpacksToItsInputIsVerifiedWithItsCycles) {
               "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nverified: decrunches to "
               "mc64.prg byte for byte in 0.17 million cycles (about 0.17 s at 1 MHz)");
     ASSERT_EQ(decrunchLines().size(), 1u);
-    EXPECT_TRUE(decrunchLines()[0].starts_with("run: exomizer desfx -o /"));
-    EXPECT_TRUE(decrunchLines()[0].ends_with("/unpacked.prg out.prg"));
+    EXPECT_TRUE(decrunchLines()[0].starts_with("run: exomizer desfx -o "));
+    EXPECT_TRUE(nameAfterO(decrunchLines()[0]).ends_with("unpacked.prg"));
+    EXPECT_TRUE(decrunchLines()[0].ends_with(" out.prg"));
     EXPECT_EQ(services.entriesStartingWith("preview").size(), 1u);  // no second preview
 }
 
 TEST_F(Cruncher2Run, TheTemporaryFileIsRemovedWhateverTheOutcome) {
     services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
     run();
-    const std::string line = decrunchLines().at(0);
-    const std::string temporary = line.substr(line.find(" -o ") + 4);
-    EXPECT_FALSE(std::filesystem::exists(temporary.substr(0, temporary.find(' '))));
-    EXPECT_FALSE(std::filesystem::exists(
-        std::filesystem::path(temporary.substr(0, temporary.find(' '))).parent_path()));
+    const std::filesystem::path temporary = nameAfterO(decrunchLines().at(0));
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_FALSE(std::filesystem::exists(temporary.parent_path()));
 }
 
 TEST_F(Cruncher2Run, AChangedByteIsAnErrorThatNamesItsAddress) {
@@ -214,7 +221,7 @@ TEST_F(Cruncher2Run, ARawCrunchIsDecrunchedWithItsDirectionAndComparedWithTheFil
     fields.reverse = true;
     services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
     EXPECT_TRUE(run().ends_with("\nverified: decrunches to mc64.prg byte for byte"));
-    EXPECT_TRUE(decrunchLines().at(0).starts_with("run: exomizer raw -d -b -r -o /"));
+    EXPECT_TRUE(decrunchLines().at(0).starts_with("run: exomizer raw -d -b -r -o "));
 }
 
 TEST_F(Cruncher2Run, ModesWithoutACheckRunNothingMore) {
