@@ -2,6 +2,7 @@
 // against what a stand-in decruncher writes, and what the "finished" notice then says.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -144,8 +145,14 @@ class Cruncher2Run : public CurrentFolder {
         fields.output = "out.prg";
     }
 
-    // The boxes after the run, and every line that ran.
+    // The last box after a run. An output from an earlier run is made an hour old first: a
+    // file time read in whole seconds (Windows) would not tell two quick runs apart.
     std::string run() {
+        if (std::filesystem::exists(folder / "out.prg")) {
+            std::filesystem::last_write_time(
+                folder / "out.prg",
+                std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        }
         const CommandResult command = buildCruncher2Command(fields, Interpreter::posixShell);
         runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
                     [this, line = command.text()](Services& running) {
