@@ -50,13 +50,13 @@ readonly CONSOLE_CLASSES="ConsoleWindowClass WineConsoleClass"
 # <input>.out.prg.
 recording_batch() { # NAME STATUS
     {
-        printf '@echo off\r\nsetlocal enabledelayedexpansion\r\n'
-        printf '>>"%%~dp0ran.txt" echo %s %%*\r\n' "$1"
+        printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\n' "$1"
         printf 'if not "%s"=="0" exit /b %s\r\n' "$2" "$2"
-        printf 'set "last="\r\nfor %%%%a in (%%*) do (\r\n    set "word=%%%%~a"\r\n'
-        printf '    if "!word:~0,2!"=="-o" if not "!word!"=="-o" echo made>"!word:~2!"\r\n'
-        printf '    set "last=%%%%~a"\r\n)\r\n'
-        printf 'if /i "%%~nx0"=="exob.bat" echo made>"!last!.out.prg"\r\nexit /b 0\r\n'
+        printf 'set "last="\r\nfor %%%%a in (%%*) do call :word "%%%%~a"\r\n'
+        printf 'if /i "%%~nx0"=="exob.bat" echo made>"%%last%%.out.prg"\r\nexit /b 0\r\n'
+        printf ':word\r\nset "word=%%~1"\r\nset "last=%%~1"\r\n'
+        printf 'if "%%word:~0,2%%"=="-o" if not "%%word%%"=="-o" echo made>"%%word:~2%%"\r\n'
+        printf 'goto :eof\r\n'
     } >"$app/$1"
 }
 
