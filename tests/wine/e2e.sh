@@ -331,7 +331,8 @@ the_window_lives_through_a_long_run() {
         "the tool's line did not show in the note line"
     window=$(wait_window "$MAIN_CAPTION")
     left=$(field "$window" 3) top=$(field "$window" 4)
-    geometry="$(field "$window" 5)x$(field "$window" 6)+$left+$top"
+    # Where the covering window stood: above the note line, which shows the tool's line.
+    geometry="300x200+$((left + 100))+$((top + 60))"
     probe cover $((left + 100)) $((top + 60)) 300 200 400
     still_picture "$geometry" "$SHOTS/during-a-run.png"
     click_line "$(control_with_text "$main" Button Exomize)"
