@@ -19,6 +19,8 @@ class OutputTail {
     // line, invalid UTF-8 and control characters read '?', a line "..." marks a cut at the front.
     // Empty when nothing but line ends was written.
     std::string text() const;
+    // The last 2,000 bytes as they were written.
+    const std::string& kept() const { return kept_; }
 
   private:
     std::string kept_;  // never more than kKeptBytes

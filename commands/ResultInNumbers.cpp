@@ -70,7 +70,6 @@ std::optional<std::string> ResultInNumbers::describe() const {
     return describeSizes(files_.output, *outputBytes, *total);
 }
 
-// Its time of change moved during the run, and is not older than the run's start.
 bool ResultInNumbers::writtenDuringTheRun() const {
     const std::optional<fs::file_time_type> after = timeOfChange(services_.filePath(files_.output));
     return after && after != outputBefore_ && *after >= start_ - kTimeStampSlack;

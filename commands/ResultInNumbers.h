@@ -23,9 +23,10 @@ class ResultInNumbers {
 
     // Nothing unless the output was written during the run and every size can be read.
     std::optional<std::string> describe() const;
+    // Whether the output's time of change moved during the run, to a time not before its start.
+    bool writtenDuringTheRun() const;
 
   private:
-    bool writtenDuringTheRun() const;
     std::optional<std::uintmax_t> inputBytes() const;
 
     const Services& services_;

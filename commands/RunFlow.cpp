@@ -63,6 +63,15 @@ std::string statusText(int exitStatus) {
     return hex;
 }
 
+// The tool's own last words usually say why, so they stand under the status, set apart.
+std::string withToolWords(const std::string& text, const RunStatus& status) {
+    return status.output.empty() ? text : text + "\n\n" + status.output;
+}
+
+void showError(Services& services, const std::string& text) {
+    services.messageBox(text, kErrorCaption, box::Ok | box::IconError);
+}
+
 }  // namespace
 
 std::string describeRunFailure(const RunStatus& status) {
@@ -77,27 +86,46 @@ std::string describeRunFailure(const RunStatus& status) {
         text += " (" + describeSignal(status.signal) + ")";
     }
     text += ".";
-    // The tool's own last words usually say why, so they stand under the status, set apart.
-    return status.output.empty() ? text : text + "\n\n" + status.output;
+    return withToolWords(text, status);
+}
+
+std::string describeMissingOutput(const std::string& outputName, const RunStatus& status) {
+    return withToolWords(
+        "The tool ended with status 0 but wrote no output file: " + outputName + ".", status);
 }
 
 void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files) {
+                    const std::optional<ToolFiles>& files, const ResultCheck& check) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
     std::optional<ResultInNumbers> result;
     if (files) {
         result.emplace(services, *files);  // the output as it stands right before the run
     }
-    const std::string failure = describeRunFailure(services.runCommand(commandLine));
-    if (failure.empty()) {
-        services.messageBox(finishedText(result), kFinishedCaption, box::Ok);
-    } else {
-        services.messageBox(failure, kErrorCaption, box::Ok | box::IconError);
+    const RunStatus status = services.runCommand(commandLine);
+    std::string failure = describeRunFailure(status);
+    // Some tools print their usage for a word they do not know and still end with status 0.
+    if (failure.empty() && result && !result->writtenDuringTheRun()) {
+        failure = describeMissingOutput(files->output, status);
     }
+    if (!failure.empty()) {
+        showError(services, failure);
+        return;
+    }
+    std::string text = finishedText(result);
+    const std::optional<CheckOutcome> outcome = result && check ? check(services) : std::nullopt;
+    if (outcome && !outcome->holds) {
+        showError(services, outcome->text);
+        return;
+    }
+    if (outcome) {
+        text += (text == kFinishedText ? "\n\n" : "\n") + outcome->text;
+    }
+    services.messageBox(text, kFinishedCaption, box::Ok);
 }
 
-void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool) {
+void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
+                 const ResultCheck& check) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
@@ -108,12 +136,12 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
     if (words) {
         for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
             if (const auto refusal = check(services, *words, tool)) {
-                services.messageBox(*refusal, kErrorCaption, box::Ok | box::IconError);
+                showError(services, *refusal);
                 return;
             }
         }
     }
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
-    runCommandFlow(services, result.text(), files);
+    runCommandFlow(services, result.text(), files, check);
 }

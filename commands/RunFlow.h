@@ -5,20 +5,29 @@
 #include <string>
 
 #include "CommandResult.h"
+#include "ResultCheck.h"
 #include "Services.h"
 #include "ToolFiles.h"
 
 // Shows the command, runs it, waits, then says "finished" or why it failed. Given the files the
-// command reads and writes, "finished" adds the result in numbers when the run wrote its output.
+// command reads and writes, a run with status 0 that did not write its output is a failure, and
+// "finished" adds the result in numbers and what the check, if any, found.
 void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files = std::nullopt);
+                    const std::optional<ToolFiles>& files = std::nullopt,
+                    const ResultCheck& check = {});
 
 // A refusal goes to an "Error" box and nothing runs; so does a command whose output is one of
 // its inputs, or whose inputs cannot start where the target's BASIC starts, as far as the line,
 // read by the interpreter's and the tool's rules, and the inputs say so for certain. Any other
-// command goes through the run flow, with the files it reads and writes.
-void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool);
+// command goes through the run flow, with the files it reads and writes and the check of its
+// result.
+void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
+                 const ResultCheck& check = {});
 
 // The failure text for a run that did not end with status 0: the status line, then after a
 // blank line the end of what the command wrote, if anything; empty for a success.
 std::string describeRunFailure(const RunStatus& status);
+
+// The failure text for a run that ended with status 0 but did not write its output file: the
+// tool's words stand under it, as under any failure.
+std::string describeMissingOutput(const std::string& outputName, const RunStatus& status);

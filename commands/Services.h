@@ -36,10 +36,11 @@ struct RunStatus {
     // The outcome when the system could not start the command interpreter at all.
     static RunStatus notStarted() { return {false, 0, 0}; }
 
-    bool started;        // false: the interpreter itself could not be started
-    int exitStatus;      // the status the interpreter reported
-    int signal;          // the signal that ended the command, 0 when none did
-    std::string output;  // the end of what the command wrote, as ToolOutput shows it
+    bool started;                     // false: the interpreter itself could not be started
+    int exitStatus;                   // the status the interpreter reported
+    int signal;                       // the signal that ended the command, 0 when none did
+    std::string output;               // the end of what the command wrote, as ToolOutput shows it
+    std::string standardOutputEnd{};  // the last bytes of standard output, as written
 };
 
 class Services {

@@ -5,12 +5,14 @@
 
 #include "BasicCommand.h"
 #include "BuildStamp.h"
+#include "Cruncher2Check.h"
 #include "Cruncher2Command.h"
 #include "CruncherCommand.h"
 #include "Documentation.h"
 #include "InputList.h"
 #include "ProgramPath.h"
 #include "RunFlow.h"
+#include "ToolRun.h"
 
 TForm1* Form1 = nullptr;
 
@@ -27,6 +29,9 @@ std::string cruncher2ToolPath(Services& services, const std::string& folder) {
     return services.fileExists(beside) ? services.quoteForInterpreter(beside) : name;
 }
 
+// The progress line stays within the note's width beside the build stamp.
+constexpr std::size_t kProgressCharacters = 52;
+
 // A drop-down list's chosen item as an index into the items it was made from (the first when
 // none is chosen, which the lists never allow).
 std::size_t chosenItem(const TComboBox& list) {
@@ -39,6 +44,29 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
     BindLayout();
     bindFileDrops();
     greyOptionsOfOtherModes();
+    note_ = Label3->Caption();
+    showProgressWith([this](const std::string& line) { showRunProgress(line); });
+}
+
+TForm1::~TForm1() {
+    showProgressWith(nullptr);  // a run after this window has gone has nowhere to show progress
+}
+
+// The tool's latest line, named after the tool, in place of the note while it runs.
+void TForm1::showRunProgress(const std::string& line) {
+    if (line.empty()) {
+        Label3->SetCaption(note_);
+        return;
+    }
+    std::string shown = std::string(runningTool_) + ": " + line;
+    if (shown.size() > kProgressCharacters) {
+        std::size_t cut = kProgressCharacters - 3;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
+            --cut;  // not inside a character of several bytes
+        }
+        shown = shown.substr(0, cut) + "...";
+    }
+    Label3->SetCaption(shown);
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -72,6 +100,7 @@ void TForm1::Button1Click(TObject*) {
     fields.maxOffsetValue = Edit5->Text();
     fields.passes = p->Checked();
     fields.passesValue = Edit6->Text();
+    runningTool_ = "exomizer";
     Services& services = platformServices();
     runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()), kCruncherToolRules);
 }
@@ -88,6 +117,7 @@ void TForm1::basic_exomizeClick(TObject*) {
     fields.removeRems = b_r->Checked();
     fields.plus4 = b_t4->Checked();
     fields.colourTable = b_c->Checked();
+    runningTool_ = "exobasic";
     Services& services = platformServices();
     runOrRefuse(services, buildBasicCommand(fields, services.interpreter()), kBasicToolRules);
 }
@@ -152,9 +182,13 @@ void TForm1::Button4Click(TObject*) {
     fields.passes = passes2->Checked();
     fields.passesValue = Edit19->Text();
     fields.otherOptions = Edit16->Text();
+    runningTool_ = "exomizer";
     Services& services = platformServices();
-    runOrRefuse(services, buildCruncher2Command(fields, services.interpreter()),
-                cruncher2ToolRules(fields.mode));
+    const CommandResult command = buildCruncher2Command(fields, services.interpreter());
+    runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
+                [fields, line = command.text()](Services& running) {
+                    return checkCruncher2Result(running, fields, line);
+                });
 }
 
 void TForm1::helpbtnClick(TObject*) {

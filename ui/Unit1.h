@@ -10,6 +10,7 @@
 class TForm1 : public TForm {
   public:
     explicit TForm1(TComponent* Owner);
+    ~TForm1() override;
 
     // Controls of the window itself.
     TPageControl* PageControl1 = nullptr;
@@ -74,6 +75,9 @@ class TForm1 : public TForm {
     void chooseFileInto(TEdit* field, NameEffect how, const char* errorMessage);
     void putNamesInto(TEdit* field, NameEffect how, const std::vector<std::string>& names);
     Cruncher2Mode chosenMode() const;
+    void showRunProgress(const std::string& line);
+    std::string note_;                      // the first note line's own text
+    const char* runningTool_ = "exomizer";  // the tool the progress line names
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
 };

@@ -3,6 +3,7 @@
 // win32/InterpreterProcess.cpp on Windows), and the run's rule (ToolRun.cpp) drives it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 
 #include "OutputTail.h"
 #include "Services.h"
+
+// Which of the tool's two streams (standard output, standard error) are read this round.
+using StreamsRead = std::array<bool, 2>;
 
 class InterpreterProcess {
   public:
@@ -24,9 +28,10 @@ class InterpreterProcess {
     // with everything it starts in a process group (a job) of its own; false when the system
     // cannot start it.
     bool start(const std::string& commandLine);
-    // Handles the toolkit's events until output may have arrived, the interpreter has ended or
-    // a moment has passed, whichever comes first.
-    void waitPumpingEvents();
+    // Handles the toolkit's events until output may have arrived on a stream that is read, our
+    // own output has room for one that is not, the interpreter has ended or a moment has passed,
+    // whichever comes first.
+    void waitPumpingEvents(const StreamsRead& reading);
     // What the stream's pipe holds now, at most `size` bytes, read without waiting: 0 when
     // nothing has arrived or the pipe is closed.
     std::size_t readArrived(OutputStream stream, char* buffer, std::size_t size);

@@ -1,14 +1,12 @@
 // A drop-down list keeps its items as its row gives them; the toolkit keeps the choice.
 #include "TComboBox.h"
 
-#include "TApplication.h"
-
 TComboBox::TComboBox(TComponent* owner, const ControlRow& row, TControl* parent,
                      NativeControl* native)
     : TControl(owner, row, parent, native), items_(row.items.begin(), row.items.end()) {
     backend::setClickHandler(native, [this] {
         if (OnChange) {
-            Application->HandleEvent([this] { OnChange(this); });
+            HandleEvent([this] { OnChange(this); });
         }
     });
 }

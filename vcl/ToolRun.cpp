@@ -2,7 +2,10 @@
 // tool and keeps the windows alive, reading the pipes whenever the toolkit's loop comes round.
 #include "ToolRun.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <utility>
 
 #include "ApplicationTitle.h"
 #include "BusyWindows.h"
@@ -17,6 +20,9 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 // its turn; once the interpreter has ended, at most this many more (1 MB) are what belongs to
 // the run: a background child that keeps the pipes open and writes on is not waited for.
 constexpr int kChunksPerRound = 16;
+constexpr std::size_t kReadAfterEndBytes = kChunkBytes * kChunksPerRound;
+// The progress line changes at most this often, so that a flood of lines stays readable.
+constexpr std::chrono::milliseconds kProgressEvery{250};
 constexpr std::array kStreams{OutputStream::standardOutput, OutputStream::standardError};
 constexpr const char* kStopQuestion = "A tool is still running. Stop it and close corvinta?";
 constexpr int kStoppedStatus = 0;  // the program's status on every path
@@ -26,6 +32,7 @@ int previewsOpen = 0;
 bool asking = false;                    // the question whether to stop the tool is shown
 std::function<void()> keptClose;        // carried out once the run's report is answered
 std::function<void()> closeToAskAbout;  // a close request during the run, not asked about yet
+std::function<void(const std::string&)> progressHandler;
 
 bool closesKept() {
     return running || previewsOpen > 0;
@@ -51,22 +58,91 @@ void passOn(ToolOutput& output, OutputStream stream) {
     output.passedOn(stream, passOnWithoutWaiting(stream, output.waiting(stream)));
 }
 
-// Reads what has arrived on both pipes, keeps its tail and passes it on; what waited from an
-// earlier round goes first.
-void takeOutput(InterpreterProcess& process, ToolOutput& output) {
+// Reads what has arrived on the pipes whose output has room to wait, keeps its tail and passes
+// it on; what waited from an earlier round goes first. Returns how many bytes were read.
+std::size_t takeOutput(InterpreterProcess& process, ToolOutput& output) {
     static std::array<char, kChunkBytes> buffer;
+    std::size_t taken = 0;
     for (const OutputStream stream : kStreams) {
         passOn(output, stream);
-        for (int chunk = 0; chunk < kChunksPerRound; ++chunk) {
-            const std::size_t got = process.readArrived(stream, buffer.data(), buffer.size());
+        for (int chunk = 0; chunk < kChunksPerRound && output.takesMore(stream); ++chunk) {
+            const std::size_t got = process.readArrived(
+                stream, buffer.data(), std::min(buffer.size(), output.room(stream)));
             if (got == 0) {
                 break;
             }
             output.arrived(stream, std::string_view(buffer.data(), got));
             passOn(output, stream);
+            taken += got;
+        }
+    }
+    return taken;
+}
+
+StreamsRead streamsRead(const ToolOutput& output) {
+    return {output.takesMore(kStreams[0]), output.takesMore(kStreams[1])};
+}
+
+bool nothingWaits(const ToolOutput& output) {
+    return output.waiting(kStreams[0]).empty() && output.waiting(kStreams[1]).empty();
+}
+
+bool readerStalled(const ToolOutput& output) {
+    return output.stalled(kStreams[0]) || output.stalled(kStreams[1]);
+}
+
+// Once the interpreter has ended, what it left in the pipes and what waits still go on, as long
+// as our own output takes them; a reader that has stopped, or a background child that keeps the
+// pipes open and writes on, is not waited for.
+void passOnTheRest(InterpreterProcess& process, ToolOutput& output) {
+    std::size_t readAfterEnd = 0;
+    while (true) {
+        const std::size_t got = readAfterEnd < kReadAfterEndBytes ? takeOutput(process, output) : 0;
+        readAfterEnd += got;
+        if (got == 0) {
+            for (const OutputStream stream : kStreams) {
+                passOn(output, stream);
+            }
+        }
+        if (nothingWaits(output) && (got == 0 || readAfterEnd >= kReadAfterEndBytes)) {
+            return;
+        }
+        if (readerStalled(output)) {
+            return;  // what still waits is dropped
+        }
+        if (got == 0) {
+            process.waitPumpingEvents({false, false});  // until our output has room
         }
     }
 }
+
+// Shows the tool's latest line through the handler the window gave, at most every
+// kProgressEvery; the window's own text comes back when the run ends, however it ends.
+class ProgressShown {
+  public:
+    ProgressShown() = default;
+    ~ProgressShown() {
+        if (progressHandler && !shown_.empty()) {
+            progressHandler({});
+        }
+    }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+
+    void offer(const std::string& line) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!progressHandler || line == shown_ || now - lastShown_ < kProgressEvery) {
+            return;
+        }
+        shown_ = line;
+        lastShown_ = now;
+        progressHandler(line);
+    }
+
+  private:
+    std::string shown_;
+    std::chrono::steady_clock::time_point lastShown_{};
+};
 
 // Takes what has arrived; false once the interpreter has ended. Seen ended before the last
 // read: all that it wrote is in the pipes by then.
@@ -106,16 +182,25 @@ RunStatus runTool(const std::string& commandLine, Services& services) {
         return RunStatus::notStarted();
     }
     const RunningTool busy;
+    ProgressShown progress;
     ToolOutput output;
     while (stillRunning(process, output)) {
+        progress.offer(output.latestLine());
         if (closeToAskAbout) {
             askToStop(process, output, services);
         }
-        process.waitPumpingEvents();
+        process.waitPumpingEvents(streamsRead(output));
     }
+    passOnTheRest(process, output);
     RunStatus status = process.exitStatus();
     status.output = output.shown();
+    status.standardOutputEnd = output.standardOutputEnd();
     return status;
+}
+
+std::function<void(const std::string&)> showProgressWith(
+    std::function<void(const std::string&)> handler) {
+    return std::exchange(progressHandler, std::move(handler));
 }
 
 bool toolRunning() {

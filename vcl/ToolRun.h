@@ -24,6 +24,12 @@ class ClosesKept {
     ClosesKept& operator=(const ClosesKept&) = delete;
 };
 
+// Hands the tool's latest line of output to `handler` as it arrives during a run (a few times a
+// second at most), and an empty line when the run ends: the window shows the run's progress.
+// Returns the handler it replaces.
+std::function<void(const std::string&)> showProgressWith(
+    std::function<void(const std::string&)> handler);
+
 // True while a tool runs.
 bool toolRunning();
 // What a form's close request comes to: true when the form may close now. Otherwise `close` is

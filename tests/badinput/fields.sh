@@ -73,7 +73,8 @@ click_control Button1
 id=$(wait_window '^x$') || fail "no preview for a name that is not UTF-8"
 [ "$(box_bytes "$id")" = "$EXO -ssys -oout.prg  '$latin1_name'" ] || fail "preview: $(box_text "$id")"
 xdotool mousemove --window "$id" 4 4 click 1 key Return
-answer_box ok "finished"
+# The recorder writes an empty output; the input is empty too.
+answer_box ok 'finished\n\nout.prg: 0 bytes from 0'
 expect_args "$EXO" -ssys -oout.prg "$latin1_name"
 close_program
 echo "PASS [$E2E_NAME]"

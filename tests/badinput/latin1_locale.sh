@@ -30,7 +30,8 @@ pick_only_file "$dialog" "$WORK/data/" latin1-picked
 click_control Button1
 id=$(wait_window '^x$') || fail "no preview"
 xdotool mousemove --window "$id" 4 4 click 1 key Return
-answer_box ok "finished"
+# The recorder writes an empty output; the input is empty too.
+answer_box ok 'finished\n\nout.prg: 0 bytes from 0'
 expect_args "$EXO" -ssys -oout.prg "$latin1_name"
 close_program
 echo "PASS [$E2E_NAME]"

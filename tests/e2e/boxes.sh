@@ -33,7 +33,8 @@ expected=$(printf '%s\nx\n%s\n%s\n%s\nOK   \n%s' "$RULE" "$RULE" "$line" "$RULE"
 poll "$PATIENCE" '[ "$(xclip -o -selection clipboard)" = "$expected" ]' ||
     fail "the clipboard holds: $(xclip -o -selection clipboard | head -c 300)"
 answer_box x "$line"
-answer_box ok "finished"
+# No file system takes a name of 904 bytes: the recorder cannot write it.
+answer_box Error "The tool ended with status 0 but wrote no output file: $long_name."
 
 # Ctrl+C on a failure box: the status line, the blank line and the tool's words, as shown.
 printf '#!/bin/sh\necho "error: cant find sys address." >&2\nexit 255\n' >"$EXO"

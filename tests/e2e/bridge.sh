@@ -10,13 +10,19 @@ cp "$E2E_ROOT/dist/exo.bat" "$WORK/app/exo.bat"  # the real launcher, not a reco
 mkdir -p "$WORK/tools"
 cat >"$WORK/tools/exomizer" <<'TOOL'
 #!/bin/sh
-# A stand-in for a 3.x cruncher: asks for a mode word when started bare, else records.
+# A stand-in for a 3.x cruncher: asks for a mode word when started bare, else records and
+# writes its output.
 if [ $# -eq 0 ]; then
     echo 'usage: exomizer level|mem|sfx|raw|desfx [option]... infile[,<address>]...'
     exit 1
 fi
 : >"$0.args"
-for argument in "$@"; do printf '%s\0' "$argument" >>"$0.args"; done
+previous=""
+for argument in "$@"; do
+    printf '%s\0' "$argument" >>"$0.args"
+    [ "$previous" = -o ] && touch -- "$argument"
+    previous=$argument
+done
 TOOL
 chmod 755 "$WORK/tools/exomizer"
 export PATH="$WORK/tools:$PATH"

@@ -39,7 +39,8 @@ window_gone '^File Error$' || fail "cancel showed a message"
 click_control Button1
 quoted_input="'$WORK/data/a b'\\''\$c.prg'"
 answer_box x "$EXO -ssys -o'$output'  $quoted_input $quoted_input"
-answer_box ok "finished"
+# The recorder writes an empty output, and the inputs are empty too.
+answer_box ok "finished\n\n$output: 0 bytes from 0"
 expect_args "$EXO" -ssys "-o$output" "$input" "$input"
 close_program
 echo "PASS [$E2E_NAME]"

@@ -10,10 +10,11 @@ EXO="$WORK/app/exo.bat"
 LINE="$EXO -ssys -oout.prg game.prg"
 readonly QUESTION="A tool is still running. Stop it and close corvinta?"
 
-# Puts a stand-in tool in the launcher's place; it counts its runs.
+# Puts a stand-in tool in the launcher's place; it counts its runs, and writes its output
+# first, as a tool that succeeds does.
 stand_in() {
     # shellcheck disable=SC2016 # $0 is the stand-in's own, expanded when it runs
-    printf '#!/bin/sh\necho run >>"$0.runs"\n%s\n' "$1" >"$EXO"
+    printf '#!/bin/sh\necho run >>"$0.runs"\ntouch out.prg\n%s\n' "$1" >"$EXO"
     chmod 755 "$EXO"
 }
 

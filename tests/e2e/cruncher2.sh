@@ -11,13 +11,22 @@ mkdir -p "$WORK/bin" "$WORK/data"
 EXO="$WORK/bin/exomizer"
 readonly TARGETS=14
 # Records its words NUL-separated in exomizer.args, says what exomizer.error holds on standard
-# error, and ends with the status in exomizer.status (0 when absent).
+# error, and ends with the status in exomizer.status (0 when absent, and then it touches the
+# output after -o). Asked to check a result (desfx), it does nothing.
 cat >"$EXO" <<'SCRIPT'
 #!/bin/sh
+[ "$1" = desfx ] && exit 0
 : >"$0.args"
-for argument in "$@"; do printf '%s\0' "$argument" >>"$0.args"; done
+output="" previous=""
+for argument in "$@"; do
+    printf '%s\0' "$argument" >>"$0.args"
+    [ "$previous" = -o ] && output=$argument
+    previous=$argument
+done
 [ -f "$0.error" ] && cat "$0.error" >&2
-exit "$(cat "$0.status" 2>/dev/null || echo 0)"
+status=$(cat "$0.status" 2>/dev/null || echo 0)
+[ "$status" = 0 ] && touch -- "$output"
+exit "$status"
 SCRIPT
 chmod 755 "$EXO"
 export PATH="$WORK/bin:$PATH"
@@ -29,14 +38,16 @@ words_of() {
     printf '%s\0' "${words[@]:1}"
 }
 
-# Exomize: the preview shows LINE, the run ends with "finished", and the stand-in received the
-# preview's words, which are the WORDs given.
+# Exomize: the preview shows LINE, the run ends with "finished" (an sfx result is then checked,
+# and the stand-in's desfx leaves it unchecked), and the stand-in received the preview's words,
+# which are the WORDs given.
 exomize_expecting() { # LINE WORD...
-    local line=$1
+    local line=$1 notice=finished
     shift
+    [[ $line == *" sfx "* ]] && notice='finished\n\nnot verified: the tool wrote nothing when decrunching it'
     click_control Button4
     answer_box x "$line"
-    answer_box ok finished
+    answer_box ok "$notice"
     expect_args "$EXO" "$@"
     cmp -s "$EXO.args" <(words_of "$line") || fail "the stand-in's words differ from the preview's"
 }

@@ -59,17 +59,29 @@ start_display() {
 }
 
 # A recording launcher: writes its arguments NUL-separated to NAME.args, adds a line to
-# NAME.runs, and exits with the status found in NAME.status (0 when absent).
+# NAME.runs, and exits with the status found in NAME.status (0 when absent). Ending with 0 it
+# touches its output, as the real tools write theirs: the -o name, or the BASIC tool's
+# <input>.out.prg; not when NAME.writes_nothing exists.
 write_recorder() {
     local path=$1
     cat >"$path" <<'SCRIPT'
 #!/bin/sh
 out="$0.args"
 : >"$out"
-for argument in "$@"; do printf '%s\0' "$argument" >>"$out"; done
+made="" previous=""
+for argument in "$@"; do
+    printf '%s\0' "$argument" >>"$out"
+    [ "$previous" = -o ] && made=$argument
+    case "$argument" in -o?*) made=${argument#-o} ;; esac
+    previous=$argument
+done
+case "$(basename "$0")" in exob*) made="$previous.out.prg" ;; esac
 echo run >>"$0.runs"
 status=0
 [ -f "$0.status" ] && status=$(cat "$0.status")
+if [ "$status" = 0 ] && [ -n "$made" ] && [ ! -f "$0.writes_nothing" ]; then
+    touch -- "$made" 2>/dev/null
+fi
 exit "$status"
 SCRIPT
     chmod 755 "$path"

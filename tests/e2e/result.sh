@@ -1,7 +1,8 @@
 #!/bin/bash
 # The result in numbers under "finished": a stand-in cruncher that writes an output of known
-# size gives its size against the inputs'; one that writes nothing, or leaves an old output as
-# it was, adds nothing. The BASIC page weighs <input>.out.prg against its input.
+# size gives its size against the inputs'; one that ends with status 0 but writes nothing, or
+# leaves an old output as it was, gives an error. The BASIC page weighs <input>.out.prg against
+# its input.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -48,13 +49,13 @@ rm "$WORK/app/exo.bat.size"
 touch -d '1 hour ago' "$WORK/out.prg"
 click_control Button1
 answer_box x "$WORK/app/exo.bat -ssys -oout.prg gameA.prg gameC.prg"
-answer_box ok "finished"
+answer_box Error "The tool ended with status 0 but wrote no output file: out.prg."
 
 # A run that writes nothing at all.
 type_into Edit3 "new.prg"
 click_control Button1
 answer_box x "$WORK/app/exo.bat -ssys -onew.prg gameA.prg gameC.prg"
-answer_box ok "finished"
+answer_box Error "The tool ended with status 0 but wrote no output file: new.prg."
 [ ! -e "$WORK/new.prg" ] || fail "the stand-in wrote new.prg"
 
 show_tab "$TAB_BASIC"

@@ -9,10 +9,11 @@ install_program "$WORK/app"
 EXO="$WORK/app/exo.bat"
 LINE="$EXO -ssys -oout.prg game.prg"
 
-# Puts a stand-in tool in the launcher's place; it counts its runs as the recorder does.
+# Puts a stand-in tool in the launcher's place; it counts its runs as the recorder does, and
+# writes its output first, as a tool that succeeds does.
 stand_in() {
     # shellcheck disable=SC2016 # $0 is the stand-in's own, expanded when it runs
-    printf '#!/bin/sh\necho run >>"$0.runs"\n%s\n' "$1" >"$EXO"
+    printf '#!/bin/sh\necho run >>"$0.runs"\ntouch out.prg\n%s\n' "$1" >"$EXO"
     chmod 755 "$EXO"
 }
 

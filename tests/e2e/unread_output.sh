@@ -29,7 +29,7 @@ import -window root -crop "$area" "$WORK/before.png"
 
 # 1 MB on standard output, then a pause in which the window must have repainted.
 # shellcheck disable=SC2016 # the stand-in expands $0 itself
-printf '#!/bin/sh\nhead -c 1048576 /dev/zero | tr "\\000" x\n: >"$0.printed"\nsleep 3\n' >"$EXO"
+printf '#!/bin/sh\nhead -c 1048576 /dev/zero | tr "\\000" x\n: >"$0.printed"\ntouch out.prg\nsleep 3\n' >"$EXO"
 click_control Button1
 answer_box x "$LINE"
 poll 200 "[ -f '$EXO.printed' ]" || fail "the tool could not print its 1 MB"

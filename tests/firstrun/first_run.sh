@@ -11,7 +11,7 @@ git clone --quiet --no-checkout "$E2E_ROOT" "$clone"
 git -C "$clone" -c advice.detachedHead=false checkout --quiet "$head"
 
 # A cruncher of generation 1.1.x as the launcher meets it: started bare it prints its usage and
-# fails; otherwise it records its arguments and succeeds. And a viewer that records its file.
+# fails; otherwise it records its arguments, writes its output and succeeds. And a viewer that records its file.
 mkdir -p "$WORK/stand-ins"
 cat >"$WORK/stand-ins/exomizer" <<'SCRIPT'
 #!/bin/sh
@@ -22,6 +22,7 @@ if [ $# -eq 0 ]; then
     exit 255
 fi
 for argument in "$@"; do printf '%s\0' "$argument"; done >"$0.args"
+for argument in "$@"; do case $argument in -o?*) touch -- "${argument#-o}" ;; esac; done
 SCRIPT
 chmod 755 "$WORK/stand-ins/exomizer"
 write_recorder "$WORK/stand-ins/xdg-open"

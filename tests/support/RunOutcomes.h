@@ -16,6 +16,10 @@ inline const CommandResult kCruncherMissingField = CommandResult::refusal(
 inline const CommandResult kBasicMissingField =
     CommandResult::refusal("check Executable path or input file(s) ", Refusal::missingField);
 
+// The last box after a run with status 0 that wrote no out.prg, as a scripted run writes none.
+inline const std::string kNoOutputBox =
+    "box[Error/16]: The tool ended with status 0 but wrote no output file: out.prg.";
+
 struct RunOutcome {
     const char* name;
     RunStatus status;

@@ -167,7 +167,8 @@ TEST_F(Cruncher2PageTest, ExomizeRunsEachModesCommandWithoutTheGreyedOptions) {
         EXPECT_EQ(exomize(), command) << mode->Name();
         EXPECT_EQ(services.entriesStartingWith("preview"),
                   (std::vector<std::string>{"preview[x]: " + command}));
-        EXPECT_EQ(services.log.back(), outcomeBox({true, 0, 0}));
+        // The scripted run succeeds but writes no file, as a tool that prints its usage.
+        EXPECT_EQ(services.log.back(), kNoOutputBox);
     }
 }
 

@@ -18,7 +18,8 @@ TEST_F(HandlersTest, ExomizeRunsTheCommandAssembledFromThePage) {
     form->c16->SetChecked(true);
     form->Button1->Click();
     const std::string command = "/opt/corvinta/exo.bat -ssys -4  -oout.prg game.prg";
-    EXPECT_EQ(services.log.back(), outcomeBox({true, 0, 0}));
+    // The scripted run succeeds but writes no file, as a tool that prints its usage.
+    EXPECT_EQ(services.log.back(), kNoOutputBox);
     EXPECT_EQ(services.entriesStartingWith("preview"),
               (std::vector<std::string>{"preview[x]: " + command}));
     EXPECT_EQ(services.entriesStartingWith("run"), (std::vector<std::string>{"run: " + command}));

@@ -108,7 +108,7 @@ class InterpreterOutput : public testing::Test {
             if (ended) {
                 return process.exitStatus().exitStatus;
             }
-            process.waitPumpingEvents();
+            process.waitPumpingEvents({true, true});
         }
     }
 

@@ -41,16 +41,27 @@ app=$work/app
 cp "$corvinta" "$app/corvinta.exe"
 cp "$stub_tool" "$beside/corvinta.txt" "$app/"
 app_dos=$(windows_path "$app")
+readonly NOTE="NOTE: some elements display hint if you point mouse over them."
 # The console window's class on Windows, and wine's.
 readonly CONSOLE_CLASSES="ConsoleWindowClass WineConsoleClass"
 
-# A batch file that records the command line it was started with, and ends with STATUS.
+# A batch file that records the command line it was started with, and ends with STATUS; ending
+# with 0, it writes its output, as the tools do: the name after -o, or exobasic's
+# <input>.out.prg.
 recording_batch() { # NAME STATUS
-    printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\nexit /b %s\r\n' "$1" "$2" >"$app/$1"
+    {
+        printf '@echo off\r\n>>"%%~dp0ran.txt" echo %s %%*\r\n' "$1"
+        printf 'if not "%s"=="0" exit /b %s\r\n' "$2" "$2"
+        printf 'set "last="\r\nfor %%%%a in (%%*) do call :word "%%%%~a"\r\n'
+        printf 'if /i "%%~nx0"=="exob.bat" echo made>"%%last%%.out.prg"\r\nexit /b 0\r\n'
+        printf ':word\r\nset "word=%%~1"\r\nset "last=%%~1"\r\n'
+        printf 'if "%%word:~0,2%%"=="-o" if not "%%word%%"=="-o" echo made>"%%word:~2%%"\r\n'
+        printf 'goto :eof\r\n'
+    } >"$app/$1"
 }
 
-# A batch file that records its command line, then runs the stand-in tool with these settings
-# (STUB_SLEEP, STUB_ERROR, STUB_STATUS) and ends with the tool's status.
+# A batch file that records its command line, then runs the stand-in tool on its arguments with
+# these settings (STUB_SLEEP, STUB_ERROR, STUB_STATUS) and ends with the tool's status.
 stub_batch() { # NAME SETTING...
     name=$1
     shift
@@ -59,7 +70,7 @@ stub_batch() { # NAME SETTING...
         for setting in "$@"; do
             printf 'set "%s"\r\n' "$setting"
         done
-        printf '"%%~dp0stub_tool.exe"\r\nexit /b %%ERRORLEVEL%%\r\n'
+        printf '"%%~dp0stub_tool.exe" %%*\r\nexit /b %%ERRORLEVEL%%\r\n'
     } >"$app/$name"
 }
 
@@ -307,21 +318,27 @@ a_long_command_fits_the_screen() {
     answer_box ok
 }
 
-# While a tool runs for 3 s, a window that covered part of the main window and went away leaves
-# no hole, and a click on "Exomize" starts nothing, then or afterwards.
+# While a tool runs for 3 s, its latest line stands in the note line, a window that covered part
+# of the main window and went away leaves no hole, and a click on "Exomize" starts nothing, then
+# or afterwards; the note comes back after the run.
 the_window_lives_through_a_long_run() {
     stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
     runs_before=$(wc -l <"$app/ran.txt")
     watch_consoles 6
     exomize_and_answer_the_preview
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -n "$(control_with_text "$main" Static "exomizer: crunching...")" ]' \
+        "the tool's line did not show in the note line"
     window=$(wait_window "$MAIN_CAPTION")
     left=$(field "$window" 3) top=$(field "$window" 4)
-    geometry="$(field "$window" 5)x$(field "$window" 6)+$left+$top"
+    # Where the covering window stood: above the note line, which shows the tool's line.
+    geometry="300x200+$((left + 100))+$((top + 60))"
     probe cover $((left + 100)) $((top + 60)) 300 200 400
     still_picture "$geometry" "$SHOTS/during-a-run.png"
     click_line "$(control_with_text "$main" Button Exomize)"
     expect_equal "notice" "$(box_text ok)" finished
     answer_box ok
+    [ -n "$(control_with_text "$main" Static "$NOTE")" ] || fail "the note line did not come back"
     expect_no_console_seen "during a long run"
     # shellcheck disable=SC2016 # stays_false evaluates the condition itself
     stays_false 1000 '[ -n "$(probe find x)" ]' || fail "a click during the run started another run"
@@ -400,7 +417,8 @@ option_values_reach_the_tool_as_typed() {
 
 # A batch stand-in whose tool writes its arguments into the output, each ended by a NUL byte:
 # "-ssys -onumbers.prg gameA.prg gameC.prg" make 40 bytes, which "finished" weighs against the
-# inputs; run again with a stand-in that writes nothing, the notice says "finished" alone.
+# inputs; run again with a stand-in that ends with status 0 but writes nothing, the run is an
+# error that names the output.
 the_result_in_numbers() {
     # A C64 program that starts with "10 SYS2061", as -ssys needs, and data beside it.
     { printf '\001\010\013\010\012\000\2362061\000\000\000' && head -c 1986 /dev/zero; } \
@@ -414,10 +432,11 @@ the_result_in_numbers() {
     expect_equal "notice" "$(box_text ok)" 'finished\n\nnumbers.prg: 40 bytes from 2,569 (2%)'
     screenshot ok result-in-numbers
     answer_box ok
-    recording_batch exo.bat 0
+    printf '@echo off\r\nexit /b 0\r\n' >"$app/exo.bat"
     exomize_and_answer_the_preview
-    expect_equal "notice after a run that wrote nothing" "$(box_text ok)" finished
-    answer_box ok
+    expect_equal "error after a run that wrote nothing" "$(box_text Error)" \
+        "The tool ended with status 0 but wrote no output file: numbers.prg."
+    answer_box Error
 }
 
 # The program in a folder of its own, beside a stand-in exomizer.exe that records its words in
@@ -459,7 +478,9 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     expect_equal "preview" "$(box_text x)" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -o out.prg -- game.prg"
     answer_box x
-    expect_equal "notice" "$(box_text ok)" finished
+    # The stand-in's desfx writes nothing: the result stays unchecked.
+    expect_equal "notice" "$(box_text ok)" \
+        'finished\n\nnot verified: the tool wrote nothing when decrunching it'
     answer_box ok
     expect_equal "what the tool received" "$(tr '\0' '|' <"$tool_folder/exomizer.args")" \
         "sfx|sys|-t16|-n|-o|out.prg|--|game.prg|"

@@ -6,6 +6,8 @@
 //   STUB_BARE_SLEEP  milliseconds to wait first when started without arguments
 //   STUB_DETACH  a file: start a detached copy of this program first, and note its process id there
 //   STUB_STATUS  the exit status (default 0; -1 as the cruncher ends every error)
+// Ending with status 0 it writes the file named after -o, as a tool writes its output; asked to
+// decrunch into corvinta's temporary folder (the check of a result), it does nothing at all.
 #include <windows.h>
 
 #include <cstdio>
@@ -55,6 +57,24 @@ void startDetachedCopy(const char* idFile) {
     CloseHandle(child.hProcess);
 }
 
+// The name after -o, glued or as the next argument; null when there is none.
+const char* outputName(int argc, char** argv) {
+    const char* name = nullptr;
+    for (int index = 1; index < argc; ++index) {
+        if (std::strncmp(argv[index], "-o", 2) == 0) {
+            name = argv[index][2] ? argv[index] + 2 : index + 1 < argc ? argv[index + 1] : nullptr;
+        }
+    }
+    return name;
+}
+
+void writeNamedOutput(const char* name) {
+    if (std::FILE* file = name ? std::fopen(name, "wb") : nullptr) {
+        std::fputs("crunched", file);
+        std::fclose(file);
+    }
+}
+
 void writeOutput(long bytes) {
     for (long written = 0; written < bytes; ++written) {
         std::putchar('x');
@@ -70,11 +90,19 @@ int main(int argc, char** argv) {
     if (const char* idFile = std::getenv("STUB_DETACH"); idFile && *idFile) {
         startDetachedCopy(idFile);
     }
+    const char* output = outputName(argc, argv);
+    if (output && std::strstr(output, "corvinta-")) {
+        return 0;
+    }
     writeOutput(numberFrom("STUB_OUTPUT"));
     if (const char* line = std::getenv("STUB_ERROR"); line && *line) {
         std::fprintf(stderr, "%s\n", line);
     }
     Sleep(static_cast<DWORD>(numberFrom("STUB_SLEEP")));
+    const int status = static_cast<int>(numberFrom("STUB_STATUS"));
+    if (status == 0) {
+        writeNamedOutput(output);
+    }
     recordArguments(argc, argv);
-    std::exit(static_cast<int>(numberFrom("STUB_STATUS")));
+    std::exit(status);
 }

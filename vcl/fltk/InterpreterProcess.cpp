@@ -170,24 +170,30 @@ bool InterpreterProcess::start(const std::string& commandLine) {
 
 // Fl::wait with a time, unlike Fl::wait(), waits and watches the descriptors even when no
 // window is shown.
-void InterpreterProcess::waitPumpingEvents() {
+// A stream left unread wakes the loop once our own output has room for what waits of it. The
+// end of the interpreter wakes it only once: an ended one would wake it at once every time.
+void InterpreterProcess::waitPumpingEvents(const StreamsRead& reading) {
     System& s = *system_;
-    for (int fd : s.pipes) {
-        if (fd >= 0) {
-            Fl::add_fd(fd, FL_READ, wake);
+    constexpr std::array kOwn{STDOUT_FILENO, STDERR_FILENO};
+    std::array<int, 2> watched{-1, -1};
+    for (std::size_t at = 0; at < watched.size(); ++at) {
+        watched[at] = reading[at] ? s.pipes[at] : kOwn[at];
+        if (watched[at] >= 0) {
+            Fl::add_fd(watched[at], reading[at] ? FL_READ : FL_WRITE, wake);
         }
     }
-    if (s.pidfd >= 0) {
-        Fl::add_fd(s.pidfd, FL_READ, wake);
+    const int end = s.ended ? -1 : s.pidfd;
+    if (end >= 0) {
+        Fl::add_fd(end, FL_READ, wake);
     }
-    Fl::wait(s.pidfd >= 0 ? kLongestWaitSeconds : kPollSeconds);
-    for (int fd : s.pipes) {
+    Fl::wait(end >= 0 || s.ended ? kLongestWaitSeconds : kPollSeconds);
+    for (const int fd : watched) {
         if (fd >= 0) {
             Fl::remove_fd(fd);
         }
     }
-    if (s.pidfd >= 0) {
-        Fl::remove_fd(s.pidfd);
+    if (end >= 0) {
+        Fl::remove_fd(end);
     }
 }
 

@@ -147,7 +147,8 @@ bool InterpreterProcess::start(const std::string& commandLine) {
     return started;
 }
 
-void InterpreterProcess::waitPumpingEvents() {
+// Our own output is written whole here (passOnWithoutWaiting), so every stream is always read.
+void InterpreterProcess::waitPumpingEvents(const StreamsRead&) {
     System& s = *system_;
     s.pollMilliseconds =
         s.received ? 0 : std::min(s.pollMilliseconds + 1, kLongestPollMilliseconds);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "OutputTail.h"
+#include "ProgressLine.h"
 #include "ToolOutput.h"
 
 namespace {
@@ -180,6 +181,63 @@ TEST(ToolOutputWaiting, KeepsWhatFitsInOrderAndDropsTheRest) {
     EXPECT_EQ(output.waiting(kOut), "bbbbbcd\n");
     EXPECT_EQ(output.waiting(kErr), "");
     EXPECT_EQ(output.shown(), "...\n" + std::string(1967, 'a') + std::string(30, 'b') + "cd");
+}
+
+}  // namespace
+
+namespace {
+
+// A full buffer stops the reading of its pipe while our own output takes something; once it has
+// taken nothing for the stall time, the reader counts as stopped and reading goes on, dropping.
+TEST(ToolOutputWaiting, HoldsThePipeWhileTheReaderKeepsUpAndDropsOnlyOnceItStops) {
+    using namespace std::chrono_literals;
+    const ToolOutput::Clock::time_point start{};
+    ToolOutput output;
+    output.passedOn(kOut, 0, start);
+    output.arrived(kOut, std::string(ToolOutput::kWaitingBytes - 1, 'a'));
+    EXPECT_EQ(output.room(kOut, start), 1u);  // a read takes no more than fits
+    output.arrived(kOut, "bc");
+    EXPECT_FALSE(output.takesMore(kOut, start + 500ms));
+    EXPECT_FALSE(output.stalled(kOut, start + 500ms));
+    output.passedOn(kOut, 10, start + 900ms);  // the reader took some
+    output.arrived(kOut, std::string(10, 'd'));
+    EXPECT_FALSE(output.takesMore(kOut, start + 1800ms));
+    EXPECT_TRUE(output.takesMore(kOut, start + 1900ms));  // nothing taken for a second
+    EXPECT_TRUE(output.stalled(kOut, start + 1900ms));
+    EXPECT_TRUE(output.takesMore(kErr, start));  // the other stream is its own
+}
+
+struct ProgressCase {
+    const char* name;
+    std::vector<std::string> pieces;
+    const char* latest;
+};
+
+TEST(ProgressLine, ShowsTheNewestLineThatSaysSomething) {
+    const ProgressCase cases[] = {
+        {"nothing yet", {}, ""},
+        {"a line being written", {" pass 1: optimiz"}, "pass 1: optimiz"},
+        {"dots arriving", {" pass 3: optimizing .", "."}, "pass 3: optimizing .."},
+        {"a whole line, then a rule",
+         {"Phase 3: Generating output file\n", "------------\n"},
+         "Phase 3: Generating output file"},
+        {"CR ends a line", {"pass 1\rpass 2\r"}, "pass 2"},
+        {"CR LF and blank lines", {"done.\r\n\r\n  \n"}, "done."},
+        {"control characters",
+         {"a\tb\x01"
+          "c\n"},
+         "a b?c"},
+    };
+    for (const ProgressCase& row : cases) {
+        ProgressLine line;
+        for (const std::string& piece : row.pieces) {
+            line.append(piece);
+        }
+        EXPECT_EQ(line.latest(), row.latest) << row.name;
+    }
+    ProgressLine longLine;
+    longLine.append(std::string(1000, 'x'));
+    EXPECT_EQ(longLine.latest().size(), ProgressLine::kKeptCharacters);
 }
 
 }  // namespace

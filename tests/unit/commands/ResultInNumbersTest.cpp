@@ -75,20 +75,35 @@ TEST_F(ResultInNumbersRun, AnOutputOfKnownSizeIsWeighedAgainstTheInputs) {
               "box[ok/0]: finished\n\nout.prg: 1,444 bytes from 2,569 (56%)");
 }
 
-TEST_F(ResultInNumbersRun, ARunThatWritesNothingAddsNothing) {
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 0, 0}));
+// A status of 0 from a run that left its output as it was is no success: the tools print their
+// usage and exit 0 for an option they do not know. The tool's words, the reason first, stand under.
+TEST_F(ResultInNumbersRun, AnOutputNotWrittenDuringTheRunIsAFailure) {
+    const std::string noOutput =
+        "box[Error/16]: The tool ended with status 0 but wrote no output file: out.prg.";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"absent", [] {}},
+        {"old", [this] { write("out.prg", "old"), makeOld("out.prg"); }},
+        {"fresh from the run before", [this] { write("out.prg", "x"); }},
+    };
+    for (const Case& row : cases) {
+        row.before();
+        EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), noOutput) << row.name;
+    }
+    services.runResults.push_back({true, 0, 0, "error, invalid option \"-P\" with argument \"0\""});
+    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"),
+              noOutput + "\n\nerror, invalid option \"-P\" with argument \"0\"");
 }
 
-TEST_F(ResultInNumbersRun, AnOldOutputLeftAloneAddsNothing) {
-    write("out.prg", "old");
-    makeOld("out.prg");
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 0, 0}));
-}
-
-// An output written just before, by an earlier run, is as new as the run's start.
-TEST_F(ResultInNumbersRun, AFreshOutputLeftAloneAddsNothing) {
-    write("out.prg", "from the run before");
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 0, 0}));
+TEST_F(ResultInNumbersRun, TheBasicToolsUnwrittenOutputIsNamedBesideItsInput) {
+    write("prog.prg", "p");
+    runOrRefuse(services, CommandResult::command("exob.bat -r prog.prg"), kBasicToolRules);
+    EXPECT_EQ(services.log.back(),
+              "box[Error/16]: The tool ended with status 0 but wrote no output file: "
+              "prog.prg.out.prg.");
 }
 
 TEST_F(ResultInNumbersRun, AnOldOutputWrittenAgainIsWeighed) {
@@ -106,7 +121,7 @@ TEST_F(ResultInNumbersRun, TheNameIsShownAsTheToolReceivedIt) {
               named("box[ok/0]: finished\n\n@/my out/a.prg: 100 bytes from 2,000 (5%)"));
 }
 
-TEST_F(ResultInNumbersRun, AnInputWhoseSizeCannotBeReadAddsNothing) {
+TEST_F(ResultInNumbersRun, AnInputWhoseSizeCannotBeReadAddsNoNumbers) {
     services.duringRun = [this] { write("out.prg", "new"); };
     EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg missing.prg"),
               outcomeBox({true, 0, 0}));
@@ -118,6 +133,7 @@ TEST_F(ResultInNumbersRun, AFailedRunIsReportedAsOneWhateverItWrote) {
     EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 1, 0}));
 }
 
+// A line whose files are not known for certain is neither weighed nor taken for a failure.
 TEST_F(ResultInNumbersRun, ALineThatCannotBeReadAddsNothing) {
     services.duringRun = [this] { write("out.prg", "new"); };
     EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg game?.prg"), outcomeBox({true, 0, 0}));

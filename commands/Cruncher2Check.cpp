@@ -1,0 +1,186 @@
+// Runs the 2.x/3.x cruncher's own decrunchers on its result and compares what they unpack.
+#include "Cruncher2Check.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "InputMemory.h"
+#include "LoadedInput.h"
+#include "TemporaryFolder.h"
+#include "ToolFiles.h"
+
+namespace {
+
+constexpr const char* kUnpackedName = "unpacked.prg";
+// Bytes below the unpacked start that a trimming start may cut: the SYS line it jumps from.
+constexpr unsigned kSysLineBytes = 256;
+
+std::optional<std::string> bytesOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return file.bad() ? std::nullopt : std::optional(std::move(bytes));
+}
+
+CheckOutcome notVerified(const std::string& why) {
+    return {true, "not verified: " + why};
+}
+
+std::string hexAddress(unsigned address) {
+    char text[sizeof "$FFFFFFFF"];
+    std::snprintf(text, sizeof text, "$%04X", address);
+    return text;
+}
+
+CheckOutcome differsAt(unsigned address) {
+    return {false, "The output does not decrunch to its input: the first difference is at " +
+                       hexAddress(address) + ". The output was kept."};
+}
+
+// "a.prg", "a.prg and b.prg", "a.prg, b.prg and c.prg".
+std::string namesOf(const std::vector<std::string>& words) {
+    std::string names;
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        names += (at == 0 ? "" : at + 1 == words.size() ? " and " : ", ") + words[at];
+    }
+    return names;
+}
+
+// The last line of the tool's words that holds something, as the reason it gave.
+std::string lastLine(std::string words) {
+    words.erase(words.find_last_not_of("\r\n ") + 1);
+    return words.substr(words.find_last_of('\n') + 1);
+}
+
+// The output as the tool names it, and the input words as it receives them (each read later as
+// it loads them); nothing when the line cannot be read for certain.
+std::optional<ToolFiles> wholeWords(const Services& services, const Cruncher2Fields& fields,
+                                    const std::string& commandLine) {
+    const ToolRules rules = cruncher2ToolRules(fields.mode);
+    const std::optional<ToolWords> words =
+        readCommandWords(commandLine, services.interpreter(), rules);
+    const std::optional<ToolFiles> files =
+        words ? toolFiles(*words, rules, opensThrough(services)) : std::nullopt;
+    if (!files) {
+        return std::nullopt;
+    }
+    return ToolFiles{files->output, words->inputs};
+}
+
+// The inputs merged in memory against the prg that desfx wrote.
+CheckOutcome compareMemory(const Services& services, const Cruncher2Fields& fields,
+                           const std::vector<std::string>& words, const std::string& prg) {
+    std::vector<LoadedInput> inputs;
+    for (const std::string& word : words) {
+        std::optional<LoadedInput> input = loadInput(services, word, {NameReading::commaOrAt});
+        if (!input) {
+            return notVerified("corvinta cannot read " + word + " as the tool does");
+        }
+        inputs.push_back(std::move(*input));
+    }
+    const std::optional<InputMemory> memory = InputMemory::load(inputs);
+    if (!memory) {
+        return notVerified("an input could not be read");
+    }
+    // desfx of a very small program can save another area (the decruncher's own): no verdict.
+    if (!memory->meets(prg)) {
+        return notVerified("the tool's decrunch test saved another memory area");
+    }
+    const unsigned trimmed = fields.start == "systrim" ? memory->lowest() + kSysLineBytes : 0;
+    if (const std::optional<unsigned> at = memory->firstDifference(prg, trimmed)) {
+        return differsAt(*at);
+    }
+    return {true, "verified: decrunches to " + namesOf(words) + " byte for byte"};
+}
+
+// A raw crunch unpacks to its one input, whole, as a file.
+CheckOutcome compareRaw(const Services& services, const std::vector<std::string>& words,
+                        const std::string& unpacked) {
+    const std::optional<std::string> input =
+        words.size() == 1 ? bytesOf(services.filePath(words.front())) : std::nullopt;
+    if (!input) {
+        return notVerified("corvinta reads one whole input file only");
+    }
+    std::size_t at = 0;
+    while (at < input->size() && at < unpacked.size() && (*input)[at] == unpacked[at]) {
+        ++at;
+    }
+    if (at < input->size() || at < unpacked.size()) {
+        return differsAt(static_cast<unsigned>(at));
+    }
+    return {true, "verified: decrunches to " + words.front() + " byte for byte"};
+}
+
+}  // namespace
+
+std::optional<std::string> decrunchLine(const Cruncher2Fields& fields, const Services& services,
+                                        const std::string& unpacked, const std::string& output) {
+    std::string line = fields.toolPath;
+    if (fields.mode == Cruncher2Mode::sfx) {
+        line += " desfx";
+    } else if (fields.mode == Cruncher2Mode::raw && !fields.decrunch) {
+        line += std::string(" raw -d") + (fields.backwards ? " -b" : "") +
+                (fields.reverse ? " -r" : "");
+    } else {
+        return std::nullopt;
+    }
+    return line + " -o " + services.quoteForInterpreter(unpacked) + " " +
+           services.quoteForInterpreter(output);
+}
+
+std::string describeCycles(const std::string& toolWords) {
+    const std::string marker = "Decrunch took ";
+    const std::size_t at = toolWords.rfind(marker);
+    if (at == std::string::npos) {
+        return {};
+    }
+    char* end = nullptr;
+    const double millions = std::strtod(toolWords.c_str() + at + marker.size(), &end);
+    if (end == toolWords.c_str() + at + marker.size() ||
+        !std::string_view(end).starts_with(" Mcycles")) {
+        return {};
+    }
+    char figure[32];
+    std::snprintf(figure, sizeof figure, millions >= 0.1 ? "%.2f" : "%.2g", millions);
+    return std::string(" in ") + figure + " million cycles (about " + figure + " s at 1 MHz)";
+}
+
+std::optional<CheckOutcome> checkCruncher2Result(Services& services, const Cruncher2Fields& fields,
+                                                 const std::string& commandLine) {
+    if (!decrunchLine(fields, services, {}, {})) {
+        return std::nullopt;  // a mode without a check
+    }
+    const std::optional<ToolFiles> files = wholeWords(services, fields, commandLine);
+    if (!files) {
+        return notVerified("corvinta cannot read the command's files for certain");
+    }
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::make();
+    if (!folder) {
+        return notVerified("no temporary folder could be made");
+    }
+    const std::string unpacked = (folder->path() / kUnpackedName).string();
+    const RunStatus status =
+        services.runCommand(*decrunchLine(fields, services, unpacked, files->output));
+    if (!status.started || status.exitStatus != 0 || status.signal != 0) {
+        const std::string reason = lastLine(status.output);
+        return notVerified("the tool could not decrunch it" +
+                           (reason.empty() ? std::string() : " (" + reason + ")"));
+    }
+    const std::optional<std::string> result = bytesOf(folder->path() / kUnpackedName);
+    if (!result) {
+        return notVerified("the tool wrote nothing when decrunching it");
+    }
+    if (fields.mode == Cruncher2Mode::raw) {
+        return compareRaw(services, files->inputs, *result);
+    }
+    CheckOutcome outcome = compareMemory(services, fields, files->inputs, *result);
+    if (outcome.holds && outcome.text.starts_with("verified")) {
+        outcome.text += describeCycles(status.standardOutputEnd);
+    }
+    return outcome;
+}
