@@ -6,8 +6,16 @@ source "$(dirname "$0")/lib.sh"
 
 install_program "$WORK/app"
 mkdir -p "$WORK/bin"
-EXO="$WORK/bin/exomizer"
+# The stand-in records its words as the recorder does; asked to check the result (desfx), it does
+# nothing, so that its words stay those of the crunch.
+EXO="$WORK/bin/record"
 write_recorder "$EXO"
+cat >"$WORK/bin/exomizer" <<'SCRIPT'
+#!/bin/sh
+[ "$1" = desfx ] && exit 0
+exec "$(dirname "$0")/record" "$@"
+SCRIPT
+chmod 755 "$WORK/bin/exomizer"
 export PATH="$WORK/bin:$PATH"
 
 # Waits for the box CAPTION to take the keyboard by itself, checks its text, answers Return.
@@ -44,7 +52,7 @@ shot keys-chosen
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
 line="exomizer sfx sys -t16 -x1 -o out.prg -- game.prg"
 answer_by_keys x "$line"
-answer_by_keys ok finished
+answer_by_keys ok 'finished\n\nnot verified: the tool wrote nothing when decrunching it'
 expect_args "$EXO" sfx sys -t16 -x1 -o out.prg -- game.prg
 close_program
 echo "PASS [$E2E_NAME]"

@@ -15,6 +15,7 @@
 #include "DropDownList.h"
 #include "Fonts.h"
 #include "GroupFrame.h"
+#include "HintText.h"
 #include "KeyHook.h"
 #include "LabelText.h"
 #include "Native.h"
@@ -108,7 +109,7 @@ void configure(NativeControl* native, const ControlRow& row) {
         widget->callback(clicked, native);
     }
     if (row.hint) {
-        widget->copy_tooltip(row.hint);  // wrapped by the toolkit, narrower than the window
+        widget->copy_tooltip(hintText(row.hint).c_str());
     }
     if (row.kind == ControlKind::Edit) {
         static_cast<Fl_Input*>(widget)->value(row.caption ? row.caption : "");

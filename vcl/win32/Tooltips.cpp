@@ -1,13 +1,13 @@
 // A tooltip control per form, created with its first hint; it watches each hinted control by
-// subclassing it, and shows the hint with the system's delays, wrapped at 400 design pixels so
-// that no hint is wider than the window.
+// subclassing it, and shows the hint with the system's delays, on one line where it fits the
+// window and wrapped where it would be wider.
 #include "Tooltips.h"
 
 #include "Scale.h"
 #include "WindowClasses.h"
 
 namespace {
-constexpr int kHintWrapWidth = 400;  // as wide as the toolkit's hints on Linux; the window is 497
+constexpr int kHintWrapWidth = 480;  // the window is 497 wide; the tooltip adds its margins
 
 HWND createTooltip(HWND form) {
     HWND tooltip =
