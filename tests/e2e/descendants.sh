@@ -32,12 +32,7 @@ left() { ps -o pid= -p "$(paste -sd, "$PIDS")" | wc -l; }
 
 start_tool_tree() {
     rm -f "$PIDS"
-    start_program "$WORK/app/corvinta"
-    show_tab "$TAB_CRUNCHER"
-    type_into Edit2 "game.prg"
-    type_into Edit3 "out.prg"
-    click_control Button1
-    answer_box x "$LINE"
+    exomize_game_on_cruncher_page "$LINE"
     # shellcheck disable=SC2016 # poll evaluates the condition itself
     poll 100 '[ "$(wc -l <"$PIDS" 2>/dev/null)" -eq '"$TREE_SIZE"' ]' || fail "the tool tree did not start"
     [ "$(left)" -eq "$TREE_SIZE" ] || fail "only $(left) of the tool tree run"
@@ -78,12 +73,7 @@ cat >"$EXO" <<'TOOL'
 setsid sh -c 'echo $$ >"$1"; while [ ! -e "$1.go" ]; do sleep 0.1; done' helper "$0.helper" </dev/null >/dev/null 2>&1 &
 while [ ! -s "$0.helper" ]; do sleep 0.1; done
 TOOL
-start_program "$WORK/app/corvinta"
-show_tab "$TAB_CRUNCHER"
-type_into Edit2 "game.prg"
-type_into Edit3 "out.prg"
-click_control Button1
-answer_box x "$LINE"
+exomize_game_on_cruncher_page "$LINE"
 report=$(wait_window '^(ok|Error)$') || fail "no report after the run"
 focus_box "$report" "$(xdotool getwindowname "$report")" >/dev/null
 xdotool key Return

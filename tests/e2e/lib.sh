@@ -376,3 +376,14 @@ window_area() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
         /Width:/{w=$2} /Height:/{h=$2} END{print w "x" h "+" x "+" y}'
 }
+
+# Starts the program, fills the cruncher page's input game.prg and output out.prg, presses
+# "Exomize" and answers the preview, which must show LINE: the tool runs from then on.
+exomize_game_on_cruncher_page() { # LINE
+    start_program "$WORK/app/corvinta"
+    show_tab "$TAB_CRUNCHER"
+    type_into Edit2 "game.prg"
+    type_into Edit3 "out.prg"
+    click_control Button1
+    answer_box x "$1"
+}

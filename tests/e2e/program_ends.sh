@@ -16,12 +16,7 @@ chmod 755 "$EXO"
 # Starts the program and the silent tool; prints the tool's process group.
 start_silent_tool() {
     rm -f "$EXO.group"
-    start_program "$WORK/app/corvinta"
-    show_tab "$TAB_CRUNCHER"
-    type_into Edit2 "game.prg"
-    type_into Edit3 "out.prg"
-    click_control Button1
-    answer_box x "$LINE"
+    exomize_game_on_cruncher_page "$LINE"
     poll 100 "[ -s '$EXO.group' ]" || fail "the tool did not start"
 }
 

@@ -11,7 +11,6 @@
 #include <limits.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -40,15 +39,6 @@ constexpr int kLookMilliseconds = 20;
 // How many times at most to kill what is left: a process that forks as fast as it is killed
 // cannot keep the program from ending.
 constexpr int kKillRounds = 100;
-
-// A descriptor that becomes readable when the process ends (Linux 5.3 on); -1 without one.
-int openProcessDescriptor([[maybe_unused]] pid_t pid) {
-#ifdef SYS_pidfd_open
-    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-#else
-    return -1;
-#endif
-}
 
 // Only our end does not block: the tool writes to its end as it always does.
 bool openPipe(int& readEnd, int& writeEnd) {

@@ -1,8 +1,10 @@
-// Reads every process's parent from /proc/PID/stat and walks down from one of them.
+// Reads every process's parent from /proc/PID/stat and walks down from one of them; opens a
+// process's descriptor.
 #include "ProcessTree.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,4 +68,12 @@ std::vector<ProcessEntry> processesBelow(pid_t root, const std::set<pid_t>& skip
         }
     }
     return below;
+}
+
+int openProcessDescriptor([[maybe_unused]] pid_t pid) {
+#ifdef SYS_pidfd_open
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+    return -1;
+#endif
 }

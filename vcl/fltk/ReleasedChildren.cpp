@@ -4,11 +4,12 @@
 
 #include <FL/Fl.H>
 #include <errno.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <map>
+
+#include "ProcessTree.h"
 
 namespace {
 
@@ -50,14 +51,6 @@ void lookForEnds(void*) {
     if (released.size() > descriptors.size()) {
         Fl::repeat_timeout(kLookSeconds, lookForEnds);
     }
-}
-
-int openProcessDescriptor([[maybe_unused]] pid_t pid) {
-#ifdef SYS_pidfd_open
-    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-#else
-    return -1;
-#endif
 }
 
 }  // namespace
