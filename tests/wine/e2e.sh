@@ -4,8 +4,8 @@
 # beside the program, the 2.x page a recording exomizer.exe that its default tool path finds; a failing tool gives the error box with the tool's own words; no console
 # window shows during a run or on INFO; the window lives through a long run; a close during a run
 # asks whether to stop the tool, and Yes ends the tool's whole job; Return presses only a focused
-# button; a copy named Corvinta.exe refuses to start. Screenshots of every page land in
-# BUILD/screenshots.
+# button; the 2.x page works by keys alone, drop-down lists too; a copy named Corvinta.exe refuses
+# to start. Screenshots of every page land in BUILD/screenshots, the 2.x page's at 144 dpi too.
 # Usage: e2e.sh CORVINTA_EXE WINDOW_PROBE_EXE STUB_TOOL_EXE BUILD_DIR LAYOUT_ROWS (the wine
 # environment of prefix.sh set; LAYOUT_ROWS is the file of the window's control places that the
 # X11 build writes)
@@ -84,7 +84,7 @@ stop_program() {
         kill "$program" 2>/dev/null || true
     fi
 }
-trap stop_program EXIT
+trap 'stop_program; forget_density' EXIT
 
 start() { # FOLDER EXE
     (cd "$1" && exec wine "$2" >>"$LOG" 2>&1) &
@@ -498,6 +498,96 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
         "raw|-r|-o|out.prg|--|game.prg|"
 }
 
+# The focus is on the control NAME.
+expect_focus_on() { # NAME
+    focused=$(probe focus "$main")
+    expect_equal "focus at $1" "$(field "$focused" 3) $(field "$focused" 4)" "$(control_place "$1")"
+}
+
+# Presses KEY... on the drop-down list that has the focus and waits until its list is open
+# (OPEN=1) or closed (OPEN=0).
+list_keys() { # OPEN KEY...
+    open=$1
+    shift
+    xdotool key "$@"
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ "$(probe class ComboLBox | grep -c .)" = "$open" ]' "list not open=$open after $*"
+}
+
+# Waits until the box CAPTION has the keyboard by itself, then answers it with Return.
+answer_by_return() { # CAPTION
+    box=$(field "$(wait_window "$1")" 1)
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for 'probe controls "$box" | cut -f 1 | grep -qxF "$(field "$(probe focus "$box")" 1)"' \
+        "the box \"$1\" did not take the keyboard"
+    xdotool key Return
+    wait_gone "$1"
+}
+
+# The 2.x page by keys alone once its tab is clicked: Tab into the fields, the target list opened
+# with Alt+Down and F4, moved with Up and Down, Return takes an item and Escape leaves it as it
+# was; the effect list likewise; Tab on to Exomize, Return on it and on the boxes.
+cruncher2_by_keys() {
+    select_page 1
+    xdotool key Tab Tab Tab
+    xdotool type --delay "$KEY_DELAY" game.prg
+    xdotool key Tab Tab
+    xdotool type --delay "$KEY_DELAY" out.prg
+    xdotool key Tab Tab Tab Tab
+    expect_focus_on target
+    list_keys 1 alt+Down Down Down
+    list_keys 0 Return
+    expect_equal "target after Return" "$(field "$(control_named target)" 10)" index=2
+    list_keys 1 F4 Up
+    list_keys 0 Escape
+    expect_equal "target after Escape" "$(field "$(control_named target)" 10)" index=2
+    list_keys 1 F4 Up
+    list_keys 0 Return
+    expect_equal "target after F4, Up, Return" "$(field "$(control_named target)" 10)" index=1
+    xdotool key Tab
+    expect_focus_on effect
+    list_keys 1 alt+Down Down Down
+    list_keys 0 Return
+    screenshot "$MAIN_CAPTION" cruncher2-keys
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    expect_focus_on Button4
+    xdotool key Return
+    expect_equal "preview" "$(box_text x)" \
+        "$tool_folder_dos\\exomizer.exe sfx sys -t16 -x1 -o out.prg -- game.prg"
+    answer_by_return x
+    expect_equal "notice" "$(box_text ok)" \
+        'finished\n\nnot verified: the tool wrote nothing when decrunching it'
+    answer_by_return ok
+    expect_equal "what the tool received" "$(tr '\0' '|' <"$tool_folder/exomizer.args")" \
+        "sfx|sys|-t16|-x1|-o|out.prg|--|game.prg|"
+}
+
+# The density that wine gives the programs of this prefix, in the current user's settings;
+# without a value of its own, 96.
+readonly DENSITY_KEY='HKCU\Control Panel\Desktop'
+set_density() { # DPI
+    wine reg add "$DENSITY_KEY" /v LogPixels /t REG_DWORD /d "$1" /f >>"$LOG" 2>&1
+}
+forget_density() {
+    wine reg delete "$DENSITY_KEY" /v LogPixels /f >>"$LOG" 2>&1 || true
+}
+
+# The 2.x page at 144 dpi, for a look at its captions: the window grows by half.
+cruncher2_at_144_dpi() {
+    width_at_96=$(field "$(wait_window "$MAIN_CAPTION")" 5)
+    closing_ends_with_status_0
+    set_density 144
+    start_beside_a_stand_in_exomizer
+    select_page 1
+    width=$(field "$(wait_window "$MAIN_CAPTION")" 5)
+    expected=$((width_at_96 * 3 / 2))
+    if [ "$width" -lt $((expected - 4)) ] || [ "$width" -gt $((expected + 4)) ]; then
+        fail "window $width pixels wide at 144 dpi, $width_at_96 at 96"
+    fi
+    screenshot "$MAIN_CAPTION" cruncher2-144dpi
+    forget_density
+}
+
 basic_journey() {
     select_page 2
     expect_equal "exobasic path" "$(field "$(control_named Edit8)" 11)" "$app_dos\\exob.bat"
@@ -639,6 +729,10 @@ basic_journey
 closing_ends_with_status_0
 start_beside_a_stand_in_exomizer
 cruncher2_journey
+closing_ends_with_status_0
+start_beside_a_stand_in_exomizer
+cruncher2_by_keys
+cruncher2_at_144_dpi
 closing_ends_with_status_0
 closing_during_a_run_waits_for_the_report
 closing_during_a_run_can_stop_the_tool

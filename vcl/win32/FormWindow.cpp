@@ -19,6 +19,11 @@ bool dispatchClick(WPARAM wParam, LPARAM lParam) {
         return false;
     }
     const bool listChange = control->kind == ControlKind::ComboBox;
+    if (listChange && HIWORD(wParam) == CBN_DROPDOWN) {  // Escape returns to this item
+        control->choiceWhenOpened =
+            static_cast<int>(SendMessageA(control->hwnd, CB_GETCURSEL, 0, 0));
+        return false;
+    }
     if (HIWORD(wParam) != (listChange ? CBN_SELCHANGE : BN_CLICKED) || !control->onClick) {
         return false;
     }

@@ -72,11 +72,29 @@ bool isOpenList(HWND hwnd) {
            SendMessageA(hwnd, CB_GETDROPPEDSTATE, 0, 0);
 }
 
+// Escape closes an open list on the item it had when it opened, however the arrows moved it;
+// the form hears of the change back as of any other.
+void restoreChoiceWhenOpened(HWND hwnd) {
+    NativeControl* list = nativeOf(hwnd);
+    const auto now = SendMessageA(hwnd, CB_GETCURSEL, 0, 0);
+    if (list->choiceWhenOpened < 0 || now == list->choiceWhenOpened) {
+        return;
+    }
+    SendMessageA(hwnd, CB_SETCURSEL, static_cast<WPARAM>(list->choiceWhenOpened), 0);
+    if (list->onClick) {
+        const auto handler = list->onClick;  // the handler may replace it while it runs
+        handler();
+    }
+}
+
 // True when the message was a key that the form took.
 bool takeKey(const MSG& message) {
     NativeControl* form = formOfKey(message.hwnd);
     const WPARAM key = message.wParam;
     const bool listKey = (key == VK_RETURN || key == VK_ESCAPE) && isOpenList(message.hwnd);
+    if (listKey && key == VK_ESCAPE && message.message == WM_KEYDOWN) {
+        restoreChoiceWhenOpened(message.hwnd);
+    }
     if (!form || (key == VK_TAB && pressed(VK_MENU)) || listKey) {
         return false;
     }

@@ -24,6 +24,7 @@ struct NativeControl {
     backend::CloseRequestHandler onCloseRequest;                          // a window's
     std::function<void(const std::vector<std::string>&)> onFilesDropped;  // an edit field's
     std::vector<NativeControl*> pages;  // a page control's pages, in the order of their tabs
+    int choiceWhenOpened = -1;          // a drop-down list's item when its list last opened
 
     // A form's own state.
     std::vector<std::unique_ptr<NativeControl>> owned;
