@@ -122,7 +122,8 @@ void appendOptions(std::string& line, const Cruncher2Fields& fields, Interpreter
         appendSfxOptions(line, fields, interpreter);
     }
     for (const Cruncher2Option& option : kCruncher2Options) {
-        if (!takenIn(option, fields.mode) || !fields.isTicked(option.tickControl)) {
+        const bool offered = *option.tickControl != '\0';
+        if (!offered || !takenIn(option, fields.mode) || !fields.isTicked(option.tickControl)) {
             continue;
         }
         line += std::string(" ") + option.word;

@@ -10,11 +10,9 @@ constexpr Cruncher2Modes kMem = modeBit(Cruncher2Mode::mem);
 constexpr Cruncher2Modes kLevel = modeBit(Cruncher2Mode::level);
 constexpr Cruncher2Modes kRaw = modeBit(Cruncher2Mode::raw);
 
-}  // namespace
-
 // In sfx "-f", "-s", "-x" and "-X" take an assembler fragment; the page's -f (forward) belongs
 // to mem and level only, where it is a plain flag. "-t" takes its number, glued on the line.
-const std::vector<Cruncher2Option> kCruncher2Options = {
+constexpr Cruncher2Option kRows[] = {
     {.valueControl = "Edit14", .modes = kSfx, .label = "Label15"},
     {.word = "-t", .takesValue = true, .valueControl = "target", .modes = kSfx, .label = "Label16"},
     {.valueControl = "effect", .modes = kSfx, .label = "Label17"},
@@ -57,6 +55,10 @@ const std::vector<Cruncher2Option> kCruncher2Options = {
     {.word = "-D", .takesValue = true, .modes = kSfx},
     {.word = "-y", .takesValue = true, .modes = kSfx},
 };
+
+}  // namespace
+
+constexpr std::span<const Cruncher2Option> kCruncher2Options{kRows};
 
 bool takenIn(const Cruncher2Option& option, Cruncher2Mode mode) {
     return (option.modes & modeBit(mode)) != 0;

@@ -2,9 +2,9 @@
 // and reads, and which words the tool takes a value after all come from its rows.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The four modes the 2.x and 3.x crunchers take as their first word.
 enum class Cruncher2Mode { sfx, mem, level, raw };
@@ -29,8 +29,9 @@ struct Cruncher2Option {
     const char* defaultValue = "";  // the value field's text as the page opens
 };
 
-// Every row, the page's boxes in the order the builder writes them.
-extern const std::vector<Cruncher2Option> kCruncher2Options;
+// Every row, the page's boxes in the order the builder writes them. A constant, so that other
+// constants may be built from it whatever the order in which files start.
+extern const std::span<const Cruncher2Option> kCruncher2Options;
 
 bool takenIn(const Cruncher2Option& option, Cruncher2Mode mode);
 
