@@ -123,9 +123,9 @@ std::optional<std::string> decrunchLine(const Cruncher2Fields& fields, const Ser
     std::string line = fields.toolPath;
     if (fields.mode == Cruncher2Mode::sfx) {
         line += " desfx";
-    } else if (fields.mode == Cruncher2Mode::raw && !fields.decrunch) {
-        line += std::string(" raw -d") + (fields.backwards ? " -b" : "") +
-                (fields.reverse ? " -r" : "");
+    } else if (fields.mode == Cruncher2Mode::raw && !fields.isTicked("decrunch")) {
+        line += std::string(" raw -d") + (fields.isTicked("backwards") ? " -b" : "") +
+                (fields.isTicked("reverse") ? " -r" : "");
     } else {
         return std::nullopt;
     }

@@ -61,41 +61,22 @@ const char* modeWord(Cruncher2Mode mode) {
     return "sfx";
 }
 
-bool belongsToMode(Cruncher2ModeOption option, Cruncher2Mode mode) {
-    switch (option) {
-        case Cruncher2ModeOption::start:
-        case Cruncher2ModeOption::target:
-        case Cruncher2ModeOption::effect:
-            return mode == Cruncher2Mode::sfx;
-        case Cruncher2ModeOption::load:
-            return mode == Cruncher2Mode::mem;
-        case Cruncher2ModeOption::forward:
-            return mode == Cruncher2Mode::mem || mode == Cruncher2Mode::level;
-        case Cruncher2ModeOption::backwards:
-        case Cruncher2ModeOption::reverse:
-        case Cruncher2ModeOption::decrunch:
-            return mode == Cruncher2Mode::raw;
-    }
-    return false;
+std::string Cruncher2Fields::valueIn(std::string_view field) const {
+    const auto typed = values.find(field);
+    return typed != values.end() ? typed->second : cruncher2OptionOf(field).defaultValue;
 }
 
-// The options that take a value, as the tool's usage lists them. In sfx "-f", "-s", "-x" and
-// "-X" take an assembler fragment (the page's -f, forward, belongs to mem and level only, where
-// it is a plain flag); "-t" takes its number, glued on the page's line.
 ToolRules cruncher2ToolRules(Cruncher2Mode mode) {
     ToolRules rules{
-        .valueOptions = "emMpoTPN",
+        .valueOptions = cruncher2ValueLetters(mode),
         .leadingWords = 1,
         .outputOption = 'o',
         .defaultOutput = "a.out",
         .inputNames = NameReading::commaOrAt,
     };
     if (mode == Cruncher2Mode::sfx) {
-        rules.valueOptions = "emMpoTPNtxXsfDy";
         rules.leadingWords = 2;  // the mode and the start
         rules.basicStart = BasicStartRule::sfxStart;
-    } else if (mode == Cruncher2Mode::mem) {
-        rules.valueOptions = "emMpoTPNl";
     }
     return rules;
 }
@@ -130,29 +111,26 @@ void appendSfxOptions(std::string& line, const Cruncher2Fields& fields, Interpre
     appendIfTicked(line, !flag.empty(), " ", flag);
 }
 
-// The options of the fields' mode only: a box of another mode may stay ticked, unseen.
-void appendModeOptions(std::string& line, const Cruncher2Fields& fields, Interpreter interpreter) {
-    const auto ticked = [&fields](Cruncher2ModeOption option, bool box) {
-        return box && belongsToMode(option, fields.mode);
-    };
-    if (belongsToMode(Cruncher2ModeOption::start, fields.mode)) {
-        appendSfxOptions(line, fields, interpreter);
-    }
-    appendIfTicked(line, ticked(Cruncher2ModeOption::load, fields.load), " -l ",
-                   valueWord(fields.loadValue, interpreter));
-    appendIfTicked(line, ticked(Cruncher2ModeOption::forward, fields.forward), " -f");
-    appendIfTicked(line, ticked(Cruncher2ModeOption::backwards, fields.backwards), " -b");
-    appendIfTicked(line, ticked(Cruncher2ModeOption::reverse, fields.reverse), " -r");
-    appendIfTicked(line, ticked(Cruncher2ModeOption::decrunch, fields.decrunch), " -d");
+bool startTakenIn(Cruncher2Mode mode) {
+    return takenIn(cruncher2OptionOf("Edit14"), mode);
 }
 
-void appendCommonOptions(std::string& line, const Cruncher2Fields& fields,
-                         Interpreter interpreter) {
-    appendIfTicked(line, fields.compat, " -c");
-    appendIfTicked(line, fields.speed, " -C");
-    appendIfTicked(line, fields.maxOffset, " -m ", valueWord(fields.maxOffsetValue, interpreter));
-    appendIfTicked(line, fields.maxLength, " -M ", valueWord(fields.maxLengthValue, interpreter));
-    appendIfTicked(line, fields.passes, " -p ", valueWord(fields.passesValue, interpreter));
+// The boxes of the fields' mode only, in the table's order: a box of another mode may stay
+// ticked, unseen.
+void appendOptions(std::string& line, const Cruncher2Fields& fields, Interpreter interpreter) {
+    if (startTakenIn(fields.mode)) {
+        appendSfxOptions(line, fields, interpreter);
+    }
+    for (const Cruncher2Option& option : kCruncher2Options) {
+        const bool offered = *option.tickControl != '\0';
+        if (!offered || !takenIn(option, fields.mode) || !fields.isTicked(option.tickControl)) {
+            continue;
+        }
+        line += std::string(" ") + option.word;
+        if (*option.valueControl != '\0') {
+            line += " " + valueWord(fields.valueIn(option.valueControl), interpreter);
+        }
+    }
 }
 
 // Why the page's fields cannot make a line the tool can take, or nothing.
@@ -160,7 +138,7 @@ std::optional<CommandResult> refusalOf(const Cruncher2Fields& fields) {
     if (anyRequiredFieldEmpty(fields)) {
         return CommandResult::refusal(kCruncherMissingFieldMessage, Refusal::missingField);
     }
-    if (belongsToMode(Cruncher2ModeOption::start, fields.mode) && holdsNothing(fields.start)) {
+    if (startTakenIn(fields.mode) && holdsNothing(fields.start)) {
         return CommandResult::refusal(kEmptyStartMessage, Refusal::missingField);
     }
     const char unclosed = readOptionWords(fields.otherOptions).unclosedQuote;
@@ -177,8 +155,7 @@ CommandResult buildCruncher2Command(const Cruncher2Fields& fields, Interpreter i
         return *refusal;
     }
     std::string line = fields.toolPath + " " + modeWord(fields.mode);
-    appendModeOptions(line, fields, interpreter);
-    appendCommonOptions(line, fields, interpreter);
+    appendOptions(line, fields, interpreter);
     line += optionWordsForInterpreter(fields.otherOptions, interpreter).value_or("");
     line += " -o " + fields.output;
     line += " -- " + fields.inputList;

@@ -3,15 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommandResult.h"
+#include "Cruncher2Options.h"
 #include "Interpreter.h"
 #include "ToolFiles.h"
-
-// The four modes the 2.x and 3.x crunchers take as their first word.
-enum class Cruncher2Mode { sfx, mem, level, raw };
 
 // The mode's word on the command line.
 const char* modeWord(Cruncher2Mode mode);
@@ -50,42 +52,22 @@ constexpr std::size_t kNoEffect = 1;                          // "none", the -n 
 // The effect to show once TARGET is chosen: "none" for a machine without a border, else EFFECT.
 std::size_t effectForTarget(std::size_t target, std::size_t effect);
 
-// The options that belong to some modes only; every other option belongs to every mode.
-enum class Cruncher2ModeOption {
-    start,
-    target,
-    effect,
-    load,
-    forward,
-    backwards,
-    reverse,
-    decrunch
-};
-bool belongsToMode(Cruncher2ModeOption option, Cruncher2Mode mode);
-
+// The 2.x page as plain values. The boxes and value fields of the option table are held by their
+// controls' names; a value field not set holds its text as the page opens.
 struct Cruncher2Fields {
     std::string toolPath{};   // Edit11
     std::string inputList{};  // Edit12
     std::string output{};     // Edit13
     Cruncher2Mode mode = Cruncher2Mode::sfx;
-    std::string start = "sys";       // Edit14
-    std::size_t target = 0;          // index into kCruncher2Targets
-    std::size_t effect = 0;          // index into kCruncher2Effects
-    bool load = false;               // load2
-    std::string loadValue = "none";  // Edit15
-    bool forward = false;
-    bool backwards = false;
-    bool reverse = false;
-    bool decrunch = false;
-    bool compat = false;
-    bool speed = false;
-    bool maxOffset = false;  // maxoffset
-    std::string maxOffsetValue = "65535";
-    bool maxLength = false;  // maxlength
-    std::string maxLengthValue = "65535";
-    bool passes = false;  // passes2
-    std::string passesValue = "100";
-    std::string otherOptions{};  // Edit16
+    std::string start = "sys";                                 // Edit14
+    std::size_t target = 0;                                    // index into kCruncher2Targets
+    std::size_t effect = 0;                                    // index into kCruncher2Effects
+    std::set<std::string, std::less<>> ticked{};               // the names of the ticked boxes
+    std::map<std::string, std::string, std::less<>> values{};  // value field name -> its text
+    std::string otherOptions{};                                // Edit16
+
+    bool isTicked(std::string_view box) const { return ticked.contains(box); }
+    std::string valueIn(std::string_view field) const;
 };
 
 // How the 2.x/3.x cruncher reads its command line in MODE (for the overwrite check).

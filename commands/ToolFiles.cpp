@@ -13,8 +13,7 @@ bool isOption(const std::string& word) {
 }
 
 bool takesValue(char option, const ToolRules& rules) {
-    return option == rules.outputOption ||
-           rules.valueOptions.find(option) != std::string_view::npos;
+    return option == rules.outputOption || rules.valueOptions.find(option) != std::string::npos;
 }
 
 }  // namespace

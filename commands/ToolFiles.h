@@ -23,7 +23,7 @@ enum class BasicStartRule {
 // How a tool reads its words: which options take a value, and how it names its output.
 struct ToolRules {
     // Letters of the options that take a value, glued (-ssys) or as the next word (-s sys).
-    std::string_view valueOptions{};
+    std::string valueOptions{};
     // Words after the tool's name that are neither options nor inputs (a mode, its start).
     std::size_t leadingWords = 0;
     // The letter of the option whose value names the output (it takes a value, whether listed

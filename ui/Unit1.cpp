@@ -132,18 +132,37 @@ Cruncher2Mode TForm1::chosenMode() const {
     return raw->Checked() ? Cruncher2Mode::raw : Cruncher2Mode::sfx;
 }
 
+namespace {
+
+// The form's control of that name and kind; none for an empty name (a row without that control).
+template <typename Control>
+Control* named(const TComponent& form, const char* name) {
+    return *name != '\0' ? dynamic_cast<Control*>(form.FindComponent(name)) : nullptr;
+}
+
+}  // namespace
+
 void TForm1::greyOptionsOfOtherModes() {
-    using Option = Cruncher2ModeOption;
     const Cruncher2Mode mode = chosenMode();
-    const std::pair<Option, std::vector<TControl*>> options[] = {
-        {Option::start, {Label15, Edit14}},  {Option::target, {Label16, target}},
-        {Option::effect, {Label17, effect}}, {Option::load, {load2, Edit15}},
-        {Option::forward, {forward}},        {Option::backwards, {backwards}},
-        {Option::reverse, {reverse}},        {Option::decrunch, {decrunch}},
-    };
-    for (const auto& [option, controls] : options) {
-        for (TControl* control : controls) {
-            control->SetEnabled(belongsToMode(option, mode));
+    for (const Cruncher2Option& option : kCruncher2Options) {
+        for (const char* name : {option.tickControl, option.valueControl, option.label}) {
+            if (auto* control = named<TControl>(*this, name)) {
+                control->SetEnabled(takenIn(option, mode));
+            }
+        }
+    }
+}
+
+// The boxes and value fields of the option table, read by their names.
+void TForm1::readOptionBoxes(Cruncher2Fields& fields) const {
+    for (const Cruncher2Option& option : kCruncher2Options) {
+        if (const auto* box = named<TCheckBox>(*this, option.tickControl)) {
+            if (box->Checked()) {
+                fields.ticked.insert(option.tickControl);
+            }
+        }
+        if (const auto* value = named<TEdit>(*this, option.valueControl)) {
+            fields.values[option.valueControl] = value->Text();
         }
     }
 }
@@ -167,20 +186,7 @@ void TForm1::Button4Click(TObject*) {
     fields.start = Edit14->Text();
     fields.target = chosenItem(*target);
     fields.effect = chosenItem(*effect);
-    fields.load = load2->Checked();
-    fields.loadValue = Edit15->Text();
-    fields.forward = forward->Checked();
-    fields.backwards = backwards->Checked();
-    fields.reverse = reverse->Checked();
-    fields.decrunch = decrunch->Checked();
-    fields.compat = compat->Checked();
-    fields.speed = speed->Checked();
-    fields.maxOffset = maxoffset->Checked();
-    fields.maxOffsetValue = Edit17->Text();
-    fields.maxLength = maxlength->Checked();
-    fields.maxLengthValue = Edit18->Text();
-    fields.passes = passes2->Checked();
-    fields.passesValue = Edit19->Text();
+    readOptionBoxes(fields);
     fields.otherOptions = Edit16->Text();
     runningTool_ = "exomizer";
     Services& services = platformServices();

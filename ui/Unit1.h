@@ -80,6 +80,7 @@ class TForm1 : public TForm {
     const char* runningTool_ = "exomizer";  // the tool the progress line names
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
+    void readOptionBoxes(Cruncher2Fields& fields) const;
 };
 
 extern TForm1* Form1;

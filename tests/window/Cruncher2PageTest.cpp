@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Cruncher2Options.h"
 #include "FocusedStop.h"
 #include "FormFixture.h"
 #include "RunOutcomes.h"
@@ -91,6 +92,27 @@ TEST_F(Cruncher2PageTest, OpensInSfxModeWithTheToolsOwnDefaults) {
     }
     EXPECT_EQ(form->Button4->Caption(), "Exomize");
     EXPECT_EQ(form->TabSheet2->Caption(), "2.x");
+}
+
+// The option table names controls of this page, of the kind it reads them as, and its value
+// defaults are the fields' texts as the page opens: a misspelt name would drop an option unseen.
+TEST_F(Cruncher2PageTest, TheOptionTableNamesThePagesControls) {
+    create();
+    for (const Cruncher2Option& option : kCruncher2Options) {
+        if (*option.tickControl != '\0') {
+            EXPECT_NE(dynamic_cast<TCheckBox*>(form->FindComponent(option.tickControl)), nullptr)
+                << option.tickControl;
+        }
+        if (*option.label != '\0') {
+            EXPECT_NE(dynamic_cast<TLabel*>(form->FindComponent(option.label)), nullptr)
+                << option.label;
+        }
+        if (*option.tickControl != '\0' && *option.valueControl != '\0') {
+            const auto* value = dynamic_cast<TEdit*>(form->FindComponent(option.valueControl));
+            ASSERT_NE(value, nullptr) << option.valueControl;
+            EXPECT_EQ(value->Text(), option.defaultValue) << option.valueControl;
+        }
+    }
 }
 
 TEST_F(Cruncher2PageTest, TheToolBesideTheProgramIsTheDefaultQuotedAsTheLaunchersAre) {

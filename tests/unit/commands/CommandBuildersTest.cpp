@@ -226,9 +226,11 @@ Cruncher2Fields cruncher2With(void (*change)(Cruncher2Fields&)) {
 Cruncher2Fields everyBoxIn(Cruncher2Mode mode) {
     Cruncher2Fields fields = cruncher2Opening();
     fields.mode = mode;
-    fields.load = fields.forward = fields.backwards = fields.reverse = fields.decrunch = true;
-    fields.compat = fields.speed = true;
-    fields.maxOffset = fields.maxLength = fields.passes = true;
+    for (const Cruncher2Option& option : kCruncher2Options) {
+        if (*option.tickControl != '\0') {
+            fields.ticked.insert(option.tickControl);
+        }
+    }
     return fields;
 }
 
@@ -279,59 +281,59 @@ const Cruncher2Case kCruncher2Cases[] = {
     // Each option alone.
     {"LoadAlone", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::mem;
-         f.load = true;
-         f.loadValue = "0x0801";
+         f.ticked.insert("load2");
+         f.values["Edit15"] = "0x0801";
      }),
      CommandResult::command("exomizer mem -l 0x0801 -o out.prg -- game.prg")},
     {"ForwardAloneInLevel", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::level;
-         f.forward = true;
+         f.ticked.insert("forward");
      }),
      CommandResult::command("exomizer level -f -o out.prg -- game.prg")},
     {"BackwardsAlone", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::raw;
-         f.backwards = true;
+         f.ticked.insert("backwards");
      }),
      CommandResult::command("exomizer raw -b -o out.prg -- game.prg")},
     {"ReverseAlone", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::raw;
-         f.reverse = true;
+         f.ticked.insert("reverse");
      }),
      CommandResult::command("exomizer raw -r -o out.prg -- game.prg")},
     {"DecrunchAlone", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::raw;
-         f.decrunch = true;
+         f.ticked.insert("decrunch");
      }),
      CommandResult::command("exomizer raw -d -o out.prg -- game.prg")},
-    {"CompatAlone", cruncher2With([](Cruncher2Fields& f) { f.compat = true; }),
+    {"CompatAlone", cruncher2With([](Cruncher2Fields& f) { f.ticked.insert("compat"); }),
      CommandResult::command("exomizer sfx sys -t64 -c -o out.prg -- game.prg")},
-    {"SpeedAlone", cruncher2With([](Cruncher2Fields& f) { f.speed = true; }),
+    {"SpeedAlone", cruncher2With([](Cruncher2Fields& f) { f.ticked.insert("speed"); }),
      CommandResult::command("exomizer sfx sys -t64 -C -o out.prg -- game.prg")},
     {"MaxOffsetAlone", cruncher2With([](Cruncher2Fields& f) {
-         f.maxOffset = true;
-         f.maxOffsetValue = "1024";
+         f.ticked.insert("maxoffset");
+         f.values["Edit17"] = "1024";
      }),
      CommandResult::command("exomizer sfx sys -t64 -m 1024 -o out.prg -- game.prg")},
     {"MaxLengthAlone", cruncher2With([](Cruncher2Fields& f) {
-         f.maxLength = true;
-         f.maxLengthValue = "256";
+         f.ticked.insert("maxlength");
+         f.values["Edit18"] = "256";
      }),
      CommandResult::command("exomizer sfx sys -t64 -M 256 -o out.prg -- game.prg")},
     {"PassesAlone", cruncher2With([](Cruncher2Fields& f) {
-         f.passes = true;
-         f.passesValue = "5";
+         f.ticked.insert("passes2");
+         f.values["Edit19"] = "5";
      }),
      CommandResult::command("exomizer sfx sys -t64 -p 5 -o out.prg -- game.prg")},
     // An empty value is an empty word, never the next option taken for the value.
     {"EmptyValueIsAnEmptyWord", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::mem;
-         f.load = f.forward = true;
-         f.loadValue.clear();
+         f.ticked = {"load2", "forward"};
+         f.values["Edit15"].clear();
      }),
      CommandResult::command("exomizer mem -l '' -f -o out.prg -- game.prg")},
     {"EmptyValueIsAnEmptyWordForCmdExe", cruncher2With([](Cruncher2Fields& f) {
-         f.passes = true;
-         f.passesValue.clear();
+         f.ticked.insert("passes2");
+         f.values["Edit19"].clear();
      }),
      CommandResult::command(R"(exomizer sfx sys -t64 -p "" -o out.prg -- game.prg)"),
      Interpreter::windowsCmd},
@@ -387,7 +389,7 @@ const Cruncher2Case kCruncher2Cases[] = {
          f.start = "systrim";
          f.target = 2;
          f.effect = 4;
-         f.compat = true;
+         f.ticked.insert("compat");
      }),
      CommandResult::command("exomizer sfx systrim -t4 -x3 -c -o out.prg -- game.prg")},
     // Inputs and output as typed; other options as typed before -o.
@@ -416,7 +418,7 @@ const Cruncher2Case kCruncher2Cases[] = {
      CommandResult::command("exomizer sfx sys -t64 -o out.prg -- -x.prg")},
     // Other options word by word before -o, each quoted as its interpreter needs.
     {"OtherOptionsBeforeTheOutput", cruncher2With([](Cruncher2Fields& f) {
-         f.passes = true;
+         f.ticked.insert("passes2");
          f.otherOptions = "-P 39 -T 4 -Di_ram_enter=$37";
      }),
      CommandResult::command(
@@ -473,22 +475,43 @@ TEST_P(Cruncher2Command, AssemblesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Table, Cruncher2Command, testing::ValuesIn(kCruncher2Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Which options each mode takes: greyed controls are exactly those this answers no for.
-TEST(Cruncher2Command, ModeOptionsBelongToTheirModes) {
-    using enum Cruncher2ModeOption;
-    const std::pair<Cruncher2Mode, std::vector<Cruncher2ModeOption>> owned[] = {
-        {Cruncher2Mode::sfx, {start, target, effect}},
-        {Cruncher2Mode::mem, {load, forward}},
-        {Cruncher2Mode::level, {forward}},
-        {Cruncher2Mode::raw, {backwards, reverse, decrunch}},
+// Which controls each mode takes: the page greys exactly the others of these.
+TEST(Cruncher2Command, ModeControlsBelongToTheirModes) {
+    const std::pair<Cruncher2Mode, std::vector<std::string_view>> owned[] = {
+        {Cruncher2Mode::sfx, {"Label15", "Edit14", "Label16", "target", "Label17", "effect"}},
+        {Cruncher2Mode::mem, {"load2", "Edit15", "forward"}},
+        {Cruncher2Mode::level, {"forward"}},
+        {Cruncher2Mode::raw, {"backwards", "reverse", "decrunch"}},
     };
-    for (const auto& [mode, options] : owned) {
-        for (const Cruncher2ModeOption option :
-             {start, target, effect, load, forward, backwards, reverse, decrunch}) {
-            const bool expected = std::ranges::find(options, option) != options.end();
-            EXPECT_EQ(belongsToMode(option, mode), expected)
-                << modeWord(mode) << ", option " << static_cast<int>(option);
+    std::vector<std::string_view> modeOnly;
+    for (const auto& [mode, names] : owned) {
+        modeOnly.insert(modeOnly.end(), names.begin(), names.end());
+    }
+    for (const auto& [mode, names] : owned) {
+        for (const std::string_view name : modeOnly) {
+            const bool expected = std::ranges::find(names, name) != names.end();
+            EXPECT_EQ(takenIn(cruncher2OptionOf(name), mode), expected)
+                << modeWord(mode) << ", " << name;
         }
+        for (const std::string_view everywhere : {"compat", "speed", "Edit17", "passes2"}) {
+            EXPECT_TRUE(takenIn(cruncher2OptionOf(everywhere), mode)) << everywhere;
+        }
+    }
+}
+
+// The options the overwrite check reads a value after, per mode, as the tool's usage has them:
+// -f takes an assembler fragment in sfx only, -l belongs to mem, -t to sfx.
+TEST(Cruncher2Command, ValueOptionsOfEachMode) {
+    const std::pair<Cruncher2Mode, std::string> expected[] = {
+        {Cruncher2Mode::sfx, "DMNPTXefmopstxy"},
+        {Cruncher2Mode::mem, "MNPTelmop"},
+        {Cruncher2Mode::level, "MNPTemop"},
+        {Cruncher2Mode::raw, "MNPTemop"},
+    };
+    for (const auto& [mode, letters] : expected) {
+        std::string read = cruncher2ToolRules(mode).valueOptions;
+        std::ranges::sort(read);
+        EXPECT_EQ(read, letters) << modeWord(mode);
     }
 }
 
@@ -589,16 +612,16 @@ void expectEveryValueField(const std::string& typed, Interpreter interpreter,
 // Each value field of the 2.x page with its box and mode, ticked alone.
 struct Cruncher2ValueField {
     Cruncher2Mode mode;
-    bool Cruncher2Fields::*box;
-    std::string Cruncher2Fields::*value;
+    const char* box;
+    const char* value;
     const char* flag;
 };
 
 const Cruncher2ValueField kCruncher2ValueFields[] = {
-    {Cruncher2Mode::mem, &Cruncher2Fields::load, &Cruncher2Fields::loadValue, "-l"},  // Edit15
-    {Cruncher2Mode::raw, &Cruncher2Fields::maxOffset, &Cruncher2Fields::maxOffsetValue, "-m"},
-    {Cruncher2Mode::raw, &Cruncher2Fields::maxLength, &Cruncher2Fields::maxLengthValue, "-M"},
-    {Cruncher2Mode::raw, &Cruncher2Fields::passes, &Cruncher2Fields::passesValue, "-p"},
+    {Cruncher2Mode::mem, "load2", "Edit15", "-l"},
+    {Cruncher2Mode::raw, "maxoffset", "Edit17", "-m"},
+    {Cruncher2Mode::raw, "maxlength", "Edit18", "-M"},
+    {Cruncher2Mode::raw, "passes2", "Edit19", "-p"},
 };
 
 // The same on the 2.x page, where a value is a word of its own and an empty one is still a
@@ -611,8 +634,8 @@ void expectEveryCruncher2ValueField(const std::string& typed, Interpreter interp
     for (const Cruncher2ValueField& field : kCruncher2ValueFields) {
         Cruncher2Fields fields = cruncher2Opening();
         fields.mode = field.mode;
-        fields.*field.box = true;
-        fields.*field.value = typed;
+        fields.ticked.insert(field.box);
+        fields.values[field.value] = typed;
         EXPECT_EQ(buildCruncher2Command(fields, interpreter).text(),
                   std::string("exomizer ") + modeWord(field.mode) + " " + field.flag + " " +
                       written + " -o out.prg -- game.prg")

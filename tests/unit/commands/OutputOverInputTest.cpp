@@ -164,8 +164,8 @@ class Cruncher2OutputOverInput : public FileFolder,
                                .start = start,
                                .target = 2,
                                .effect = 2};
-        fields.load = fields.forward = fields.backwards = fields.reverse = true;
-        fields.compat = fields.speed = fields.maxOffset = fields.maxLength = fields.passes = true;
+        fields.ticked = {"load2", "forward",   "backwards", "reverse", "compat",
+                         "speed", "maxoffset", "maxlength", "passes2"};
         fields.otherOptions = "-P 39 -T 4";
         return fields;
     }

@@ -184,8 +184,7 @@ TEST_F(Cruncher2Run, ADecrunchThatFailsLeavesTheResultNotVerified) {
 
 TEST_F(Cruncher2Run, ARawCrunchIsDecrunchedWithItsDirectionAndComparedWithTheFile) {
     fields.mode = Cruncher2Mode::raw;
-    fields.backwards = true;
-    fields.reverse = true;
+    fields.ticked = {"backwards", "reverse"};
     services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes"); };
     EXPECT_TRUE(run().ends_with("\nverified: decrunches to mc64.prg byte for byte"));
     EXPECT_TRUE(decrunchLines().at(0).starts_with("run: exomizer raw -d -b -r -o "));
@@ -198,7 +197,7 @@ TEST_F(Cruncher2Run, ModesWithoutACheckRunNothingMore) {
         EXPECT_EQ(run(), "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)");
     }
     fields.mode = Cruncher2Mode::raw;
-    fields.decrunch = true;
+    fields.ticked.insert("decrunch");
     EXPECT_EQ(run(), "box[ok/0]: finished\n\nout.prg: 20 bytes from 15 (133%)");
     EXPECT_EQ(services.entriesStartingWith("run: ").size(), 3u);
 }
