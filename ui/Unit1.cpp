@@ -37,6 +37,12 @@ constexpr std::size_t kProgressCharacters = 52;
 std::size_t chosenItem(const TComboBox& list) {
     return list.ItemIndex() < 0 ? 0 : static_cast<std::size_t>(list.ItemIndex());
 }
+
+// The form's control of that name and kind; none for an empty name (a row without that control).
+template <typename Control>
+Control* named(const TComponent& form, const char* name) {
+    return *name != '\0' ? dynamic_cast<Control*>(form.FindComponent(name)) : nullptr;
+}
 }  // namespace
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
@@ -131,16 +137,6 @@ Cruncher2Mode TForm1::chosenMode() const {
     }
     return raw->Checked() ? Cruncher2Mode::raw : Cruncher2Mode::sfx;
 }
-
-namespace {
-
-// The form's control of that name and kind; none for an empty name (a row without that control).
-template <typename Control>
-Control* named(const TComponent& form, const char* name) {
-    return *name != '\0' ? dynamic_cast<Control*>(form.FindComponent(name)) : nullptr;
-}
-
-}  // namespace
 
 void TForm1::greyOptionsOfOtherModes() {
     const Cruncher2Mode mode = chosenMode();
