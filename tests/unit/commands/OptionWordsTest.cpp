@@ -2,6 +2,7 @@
 // open quote, and the words' way through the real /bin/sh to a program, byte for byte.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,12 @@ TEST(OptionWords, EachWordIsQuotedForTheInterpreter) {
     EXPECT_EQ(optionWordsForInterpreter("", Interpreter::posixShell), "");
 }
 
-// What the reader decides is what a program receives through /bin/sh, for every row.
+// What the reader decides is what a program receives through /bin/sh, for every row. (The
+// Windows build has no /bin/sh to run; there cmd.exe still expands %NAME% inside a word.)
 TEST(OptionWords, TheWordsReachAProgramThroughShAsRead) {
+    if (!std::filesystem::exists("/bin/sh")) {
+        GTEST_SKIP() << "no POSIX shell here";
+    }
     for (const WordsCase& row : kWordsCases) {
         const auto line = optionWordsForInterpreter(row.text, Interpreter::posixShell);
         ASSERT_TRUE(line) << row.name;
