@@ -57,11 +57,12 @@ TEST(OptionWords, EachWordIsQuotedForTheInterpreter) {
     EXPECT_EQ(optionWordsForInterpreter("", Interpreter::posixShell), "");
 }
 
-// What the reader decides is what a program receives through /bin/sh, for every row. (The
-// Windows build has no /bin/sh to run; there cmd.exe still expands %NAME% inside a word.)
+// What the reader decides is what a program receives through /bin/sh, for every row. (popen()
+// runs cmd.exe on Windows, even under wine where /bin/sh is in sight; cmd.exe still expands
+// %NAME% inside a word.)
 TEST(OptionWords, TheWordsReachAProgramThroughShAsRead) {
-    if (!std::filesystem::exists("/bin/sh")) {
-        GTEST_SKIP() << "no POSIX shell here";
+    if (std::filesystem::path::preferred_separator != '/' || !std::filesystem::exists("/bin/sh")) {
+        GTEST_SKIP() << "no POSIX shell runs commands here";
     }
     for (const WordsCase& row : kWordsCases) {
         const auto line = optionWordsForInterpreter(row.text, Interpreter::posixShell);
