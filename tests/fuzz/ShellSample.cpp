@@ -36,8 +36,12 @@ std::vector<std::string> splitAtNul(const std::string& output) {
 
 }  // namespace
 
+std::string recorderCommand(const std::string& words) {
+    return quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + words;
+}
+
 std::optional<std::vector<std::string>> argumentsThroughShell(const std::string& words) {
-    const std::string command = quoteForPosixShell(PRINT_ARGS_PROGRAM) + " " + words;
+    const std::string command = recorderCommand(words);
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return std::nullopt;
