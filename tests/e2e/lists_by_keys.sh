@@ -1,6 +1,7 @@
 #!/bin/bash
-# The 2.x page with the keyboard only once it is shown: Tab through the fields, the target and the effect lists opened, moved and closed with
-# their keys, and Return on Exomize and on the boxes. The stand-in receives the preview's words.
+# The 2.x page with the keyboard only: the page turned to with the arrow keys on the tab row, Tab
+# through the fields, the target and the effect lists opened, moved and closed with their keys,
+# and Return on Exomize and on the boxes. The stand-in receives the preview's words.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -31,10 +32,12 @@ answer_by_keys() { # CAPTION TEXT
 }
 
 start_program "$WORK/app/corvinta"
-# The page is shown with a click on its tab: the tab row takes only the first arrow key pressed
-# on it, a fault of its own. From then on nothing but keys.
-show_tab "$TAB_CRUNCHER2"
+# Nothing but keys. The window opens on the last page with the keyboard on its tab row (the
+# window manager's part, giving a new window the keyboard, done here by hand); Right there does
+# nothing, Left twice turns to the 2.x page, and the tab row keeps the keyboard.
 xdotool mousemove 0 0
+xdotool windowactivate --sync "$MAIN" key Right Left Left
+wait_still "$MAIN"
 # Into the page from the tab row: the tool path (the stand-in's bare name stays), input, output.
 xdotool key Tab Tab Tab
 xdotool type --delay 2 game.prg

@@ -68,3 +68,17 @@ TEST_F(TabKeyTest, ShiftTabGoesBackFromTheFirstFieldToTheTabs) {
     EXPECT_EQ(walk(form->TabSheet1, form->Edit1, 2, true),
               (std::vector<std::string>{"PageControl1", "helpbtn"}));
 }
+
+TEST_F(TabKeyTest, ArrowKeysOnTheTabsTurnOnePagePerPressAndKeepTheFocus) {
+    create();
+    walk(form->TabSheet1, form->PageControl1, 0);
+    const std::vector<std::pair<int, int>> steps = {
+        {FL_Right, 1}, {FL_Right, 2}, {FL_Left, 1}, {FL_Left, 0}, {FL_Left, 0}};
+    for (const auto& [key, page] : steps) {
+        Fl::e_keysym = key;
+        Fl::e_state = 0;
+        Fl::handle(FL_KEYBOARD, Fl::first_window());
+        EXPECT_EQ(form->PageControl1->ActivePageIndex(), page);
+        EXPECT_EQ(focusedStopName(*form), "PageControl1");
+    }
+}
