@@ -104,7 +104,8 @@ const T& chosenOrFirst(const std::vector<T>& items, std::size_t index) {
 }
 
 void appendSfxOptions(std::string& line, const Cruncher2Fields& fields, Interpreter interpreter) {
-    line += " " + valueWord(fields.start, interpreter);
+    line += ' ';
+    line += valueWord(fields.start, interpreter);
     line += " -t";
     line += chosenOrFirst(kCruncher2Targets, fields.target).number;
     const std::string flag = chosenOrFirst(kCruncher2Effects, fields.effect).flag;
@@ -126,9 +127,11 @@ void appendOptions(std::string& line, const Cruncher2Fields& fields, Interpreter
         if (!offered || !takenIn(option, fields.mode) || !fields.isTicked(option.tickControl)) {
             continue;
         }
-        line += std::string(" ") + option.word;
+        line += ' ';
+        line += option.word;
         if (*option.valueControl != '\0') {
-            line += " " + valueWord(fields.valueIn(option.valueControl), interpreter);
+            line += ' ';
+            line += valueWord(fields.valueIn(option.valueControl), interpreter);
         }
     }
 }
