@@ -2,14 +2,20 @@
 # Builds the program and its tests as a user or a packager does, with the default settings
 # (warnings are not errors), in each build type named (all four by default), each in
 # build-<type>/. Fails when a build fails or when warnings would stop it; prints the warnings.
-# Usage: build-types.sh [Debug|RelWithDebInfo|Release|MinSizeRel]...
+# With --program-only the tests are left out, as a packager builds.
+# Usage: build-types.sh [--program-only] [Debug|RelWithDebInfo|Release|MinSizeRel]...
 set -eu
 cd "$(dirname "$0")/.."
+tests=ON
+if [ "${1:-}" = --program-only ]; then
+    tests=OFF
+    shift
+fi
 [ $# -gt 0 ] || set -- Debug RelWithDebInfo Release MinSizeRel
 for type in "$@"; do
     build=build-$(echo "$type" | tr '[:upper:]' '[:lower:]')
     # -U forgets an earlier run's choice, so that the option's default is what is built.
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCORVINTA_TESTS=ON \
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DCORVINTA_TESTS=$tests \
         -UCORVINTA_WERROR >/dev/null
     if grep -q -- "-Werror" "$build/compile_commands.json"; then
         echo "FAIL: a $type build treats warnings as errors by default" >&2

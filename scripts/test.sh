@@ -14,9 +14,9 @@ cmake --build build
 # Every test that needs X starts a server of its own; none may fall back on a display of the
 # desktop or of another test.
 env -u DISPLAY ctest --test-dir build --output-on-failure -j2
-# A Release build as packagers make it, with warnings not treated as errors (the other build
-# types: make build-types).
-scripts/build-types.sh Release
+# A Release build of the program as packagers make it, with warnings not treated as errors (the
+# other build types, tests included: make build-types).
+scripts/build-types.sh --program-only Release
 # The Debian package: lintian, unpacked and run; under CI also installed, started and purged.
 scripts/test-deb.sh
 # A short bounded run of each fuzzer in its own clang build.
