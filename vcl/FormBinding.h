@@ -37,28 +37,31 @@ const void* bindTo(TComponent& form, TComponent& control) {
     return &slot;
 }
 
+namespace binding {
+// Sets the event Event of a control of the kind Control to run the form's Handler; false for a
+// control of another kind.
+template <auto Handler, class Control, auto Event>
+bool onEvent(TComponent& form, TComponent& control) {
+    auto* typed = dynamic_cast<Control*>(&control);
+    if (!typed) {
+        return false;
+    }
+    auto& owner = static_cast<typename HandlerOf<decltype(Handler)>::FormType&>(form);
+    typed->*Event = [&owner](TObject* sender) { (owner.*Handler)(sender); };
+    return true;
+}
+}  // namespace binding
+
 // A push button's or a radio button's OnClick.
 template <auto Handler>
 bool onClick(TComponent& form, TComponent& control) {
-    auto* button = dynamic_cast<TButtonControl*>(&control);
-    if (!button) {
-        return false;
-    }
-    auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
-    button->OnClick = [&owner](TObject* sender) { (owner.*Handler)(sender); };
-    return true;
+    return binding::onEvent<Handler, TButtonControl, &TButtonControl::OnClick>(form, control);
 }
 
 // A drop-down list's OnChange: the user chose another item.
 template <auto Handler>
 bool onChange(TComponent& form, TComponent& control) {
-    auto* list = dynamic_cast<TComboBox*>(&control);
-    if (!list) {
-        return false;
-    }
-    auto& owner = static_cast<typename binding::HandlerOf<decltype(Handler)>::FormType&>(form);
-    list->OnChange = [&owner](TObject* sender) { (owner.*Handler)(sender); };
-    return true;
+    return binding::onEvent<Handler, TComboBox, &TComboBox::OnChange>(form, control);
 }
 
 template <auto Handler>
