@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::size_t kMemorySize = 0x10000;
 constexpr unsigned char kSysToken = 0x9E;
 // The crunchers look for SYS from the first byte after a line's link and number, up to this
 // far from the BASIC start.

@@ -13,7 +13,7 @@ std::optional<InputMemory> InputMemory::load(const std::vector<LoadedInput>& inp
     InputMemory memory;
     for (const LoadedInput& input : inputs) {
         unsigned address = input.start;
-        if (address + input.bytes.size() > kSize) {
+        if (address + input.bytes.size() > kMemorySize) {
             return std::nullopt;
         }
         for (const unsigned char byte : input.bytes) {
@@ -25,9 +25,9 @@ std::optional<InputMemory> InputMemory::load(const std::vector<LoadedInput>& inp
 
 std::optional<unsigned> InputMemory::firstDifference(const std::string& prg,
                                                      unsigned trimmedBelow) const {
-    const unsigned start = prg.size() >= 2 ? loadAddressOf(prg) : kSize;
+    const unsigned start = prg.size() >= 2 ? loadAddressOf(prg) : kMemorySize;
     const std::size_t length = prg.size() >= 2 ? prg.size() - 2 : 0;
-    for (unsigned address = 0; address < kSize; ++address) {
+    for (unsigned address = 0; address < kMemorySize; ++address) {
         if (bytes_[address] < 0) {
             continue;
         }
@@ -47,7 +47,7 @@ bool InputMemory::meets(const std::string& prg) const {
         return false;
     }
     const unsigned start = loadAddressOf(prg);
-    for (std::size_t at = 0; at < prg.size() - 2 && start + at < kSize; ++at) {
+    for (std::size_t at = 0; at < prg.size() - 2 && start + at < kMemorySize; ++at) {
         if (bytes_[start + at] >= 0) {
             return true;
         }
@@ -57,7 +57,7 @@ bool InputMemory::meets(const std::string& prg) const {
 
 unsigned InputMemory::lowest() const {
     unsigned address = 0;
-    while (address < kSize && bytes_[address] < 0) {
+    while (address < kMemorySize && bytes_[address] < 0) {
         ++address;
     }
     return address;

@@ -27,6 +27,5 @@ class InputMemory {
     bool meets(const std::string& prg) const;
 
   private:
-    static constexpr std::size_t kSize = 0x10000;
-    std::vector<std::int16_t> bytes_ = std::vector<std::int16_t>(kSize, -1);  // -1: nothing
+    std::vector<std::int16_t> bytes_ = std::vector<std::int16_t>(kMemorySize, -1);  // -1: nothing
 };

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kMemorySize = 0x10000;
 constexpr std::size_t kLoadAddressSize = 2;
 constexpr std::size_t kHexBase = 16;
 constexpr std::size_t kOctalBase = 8;

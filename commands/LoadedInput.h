@@ -1,12 +1,16 @@
 // An input file as the cruncher puts it into memory, read before the run.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "InputName.h"
 #include "Services.h"
+
+// The memory of the machines the crunchers write for: what a 16-bit address reaches.
+constexpr std::size_t kMemorySize = 0x10000;
 
 // The bytes an input puts into memory, and where.
 struct LoadedInput {
