@@ -28,7 +28,7 @@ const std::vector<Cruncher2Target> kCruncher2Targets = {
      TargetBasic::noBasicRun},
     {"Oric (1)", "1", false, 0x0501, "the Oric", TargetBasic::otherToken},
     {"C65 (65), 3.x", "65", true, 0x2001, "the C65", TargetBasic::sysLine},
-    {"PET 4032 (4032), 3.x", "4032", true, 0x0401, "the PET 4032", TargetBasic::sysLine, false},
+    {"PET 4032 (4032)", "4032", false, 0x0401, "the PET 4032", TargetBasic::sysLine, false},
     {"BBC Micro B (48075), 3.x", "48075", true, 0x1902, "the BBC Micro B", TargetBasic::noBasicRun},
 };
 

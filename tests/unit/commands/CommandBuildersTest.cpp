@@ -532,8 +532,8 @@ TEST(Cruncher2Command, TargetAndEffectLists) {
     EXPECT_STREQ(kCruncher2Effects[kNoEffect].flag, "-n");
 }
 
-// The PET 4032 has no border: 3.1.1 builds its sfx only with -n, so choosing it shows "none";
-// every other machine keeps the effect chosen.
+// The PET 4032 has no border: 2.0.11 and 3.1.1 build its sfx only with -n, so choosing it shows
+// "none"; every other machine keeps the effect chosen.
 TEST(Cruncher2Command, ThePetShowsTheEffectThatBuildsForIt) {
     for (std::size_t target = 0; target < kCruncher2Targets.size(); ++target) {
         const bool pet = std::string(kCruncher2Targets[target].number) == "4032";
