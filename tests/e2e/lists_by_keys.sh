@@ -32,9 +32,9 @@ answer_by_keys() { # CAPTION TEXT
 }
 
 start_program "$WORK/app/corvinta"
-# Nothing but keys. The window opens on the last page with the keyboard on its tab row (the
-# window manager's part, giving a new window the keyboard, done here by hand); Right there does
-# nothing, Left twice turns to the 2.x page, and the tab row keeps the keyboard.
+# Nothing but keys. The window opens on the last page with the keyboard on its tab row (once the
+# window manager has given the new window the keyboard, which windowactivate waits for); Right
+# there does nothing, Left twice turns to the 2.x page, and the tab row keeps the keyboard.
 xdotool mousemove 0 0
 xdotool windowactivate --sync "$MAIN" key Right Left Left
 wait_still "$MAIN"
