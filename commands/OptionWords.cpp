@@ -75,7 +75,8 @@ std::optional<std::string> optionWordsForInterpreter(std::string_view text,
     }
     std::string line;
     for (const std::string& word : read.words) {
-        line += " " + quotedWord(word, interpreter);
+        line += ' ';
+        line += quotedWord(word, interpreter);
     }
     return line;
 }
