@@ -62,8 +62,7 @@ std::string lastLine(std::string words) {
 std::optional<ToolFiles> wholeWords(const Services& services, const Cruncher2Fields& fields,
                                     const std::string& commandLine) {
     const ToolRules rules = cruncher2ToolRules(fields.mode);
-    const std::optional<ToolWords> words =
-        readCommandWords(commandLine, services.interpreter(), rules);
+    const std::optional<ToolWords> words = toolWordsOf(services.commandWords(commandLine), rules);
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, rules, opensThrough(services)) : std::nullopt;
     if (!files) {

@@ -9,6 +9,7 @@
 #include "BasicStartCheck.h"
 #include "LoadedInput.h"
 #include "OutputOverInput.h"
+#include "OverwriteRecheck.h"
 #include "ResultInNumbers.h"
 
 namespace {
@@ -95,9 +96,14 @@ std::string describeMissingOutput(const std::string& outputName, const RunStatus
 }
 
 void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files, const ResultCheck& check) {
+                    const std::optional<ToolFiles>& files, const ResultCheck& check,
+                    const RunGuard& guard) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
+    if (const std::optional<std::string> refusal = guard ? guard() : std::nullopt) {
+        showError(services, *refusal);
+        return;
+    }
     std::optional<ResultInNumbers> result;
     if (files) {
         result.emplace(services, *files);  // the output as it stands right before the run
@@ -130,9 +136,13 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
     }
-    // A line that cannot be read for certain runs as it always did.
-    const std::optional<ToolWords> words =
-        readCommandWords(result.text(), services.interpreter(), tool);
+    const std::optional<std::vector<std::string>> lineWords = services.commandWords(result.text());
+    if (!lineWords) {
+        showError(services, describeUnreadableNames());
+        return;
+    }
+    // Words the tool reads in a way of its own (several flags in one) go to the tool unchecked.
+    const std::optional<ToolWords> words = toolWordsOf(lineWords, tool);
     if (words) {
         for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
             if (const auto refusal = check(services, *words, tool)) {
@@ -143,5 +153,6 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
     }
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
-    runCommandFlow(services, result.text(), files, check);
+    runCommandFlow(services, result.text(), files, check,
+                   OverwriteRecheck(services, result.text(), tool));
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "CommandWords.h"
 #include "Interpreter.h"
 
 // Flags of a message box: one button set, optionally an icon and a default button other than
@@ -65,6 +68,11 @@ class Services {
     virtual std::string quoteForInterpreter(const std::string& name) const = 0;
     // The interpreter that runs command lines here, whose rules the commands are written for.
     virtual Interpreter interpreter() const = 0;
+    // The words the interpreter hands the command of LINE, its name first (assignments to
+    // variables before it left out); nothing when they cannot be told for certain.
+    virtual std::optional<std::vector<std::string>> commandWords(const std::string& line) const {
+        return splitCommandWords(line, interpreter());
+    }
     // A name from a field as the file system takes it: its bytes as they are, unless the system
     // reads 8-bit names in a code page that <filesystem> would not use on its own.
     virtual std::filesystem::path filePath(const std::string& name) const { return name; }

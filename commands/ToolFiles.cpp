@@ -71,14 +71,18 @@ std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments
     return words;
 }
 
-std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
-                                          const ToolRules& rules) {
-    std::optional<std::vector<std::string>> words = splitCommandWords(line, interpreter);
-    if (!words || words->empty()) {
+std::optional<ToolWords> toolWordsOf(std::optional<std::vector<std::string>> lineWords,
+                                     const ToolRules& rules) {
+    if (!lineWords || lineWords->empty()) {
         return std::nullopt;
     }
-    words->erase(words->begin());  // the tool's own name
-    return readToolWords(*words, rules);
+    lineWords->erase(lineWords->begin());  // the tool's own name
+    return readToolWords(*lineWords, rules);
+}
+
+std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
+                                          const ToolRules& rules) {
+    return toolWordsOf(splitCommandWords(line, interpreter), rules);
 }
 
 std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& rules,

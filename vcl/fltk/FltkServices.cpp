@@ -15,6 +15,7 @@
 #include "ChooserNames.h"
 #include "ChooserPaths.h"
 #include "DialogPlaces.h"
+#include "ShellExpansion.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
 
@@ -53,6 +54,10 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
 
 Interpreter RealServices::interpreter() const {
     return Interpreter::posixShell;
+}
+
+std::optional<std::vector<std::string>> RealServices::commandWords(const std::string& line) const {
+    return expandShellWords(line);
 }
 
 // A Linux name is its bytes, whatever the locale.

@@ -133,10 +133,10 @@ TEST_F(ResultInNumbersRun, AFailedRunIsReportedAsOneWhateverItWrote) {
     EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 1, 0}));
 }
 
-// A line whose files are not known for certain is neither weighed nor taken for a failure.
+// A line whose files the tool reads its own way is neither weighed nor taken for a failure.
 TEST_F(ResultInNumbersRun, ALineThatCannotBeReadAddsNothing) {
     services.duringRun = [this] { write("out.prg", "new"); };
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg game?.prg"), outcomeBox({true, 0, 0}));
+    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -rq -oout.prg gameA.prg"), outcomeBox({true, 0, 0}));
 }
 
 TEST_F(ResultInNumbersRun, TheBasicToolsOutputStandsBesideItsInput) {
