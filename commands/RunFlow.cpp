@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -69,6 +70,16 @@ std::string withToolWords(const std::string& text, const RunStatus& status) {
     return status.output.empty() ? text : text + "\n\n" + status.output;
 }
 
+// Memory running out while the result is checked leaves the run's report standing, with why
+// the result went unchecked.
+std::optional<CheckOutcome> checkResult(Services& services, const ResultCheck& check) {
+    try {
+        return check(services);
+    } catch (const std::bad_alloc&) {
+        return CheckOutcome{true, "not verified: corvinta ran out of memory while checking it"};
+    }
+}
+
 void showError(Services& services, const std::string& text) {
     services.messageBox(text, kErrorCaption, box::Ok | box::IconError);
 }
@@ -119,7 +130,8 @@ void runCommandFlow(Services& services, const std::string& commandLine,
         return;
     }
     std::string text = finishedText(result);
-    const std::optional<CheckOutcome> outcome = result && check ? check(services) : std::nullopt;
+    const std::optional<CheckOutcome> outcome =
+        result && check ? checkResult(services, check) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);
         return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CommandWords.h"
+#include "FileRead.h"
 #include "Interpreter.h"
 
 // Flags of a message box: one button set, optionally an icon and a default button other than
@@ -76,6 +77,12 @@ class Services {
     // A name from a field as the file system takes it: its bytes as they are, unless the system
     // reads 8-bit names in a code page that <filesystem> would not use on its own.
     virtual std::filesystem::path filePath(const std::string& name) const { return name; }
+    // A regular file's bytes, at most LIMIT of them, read without ever waiting on a pipe or a
+    // device; a symbolic link is followed unless FOLLOW_LINKS is false.
+    virtual FileRead readFile(const std::filesystem::path& path, std::size_t limit,
+                              bool followLinks = true) const {
+        return readRegularFile(path, limit, followLinks);
+    }
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.

@@ -15,6 +15,7 @@
 #include "ChooserNames.h"
 #include "ChooserPaths.h"
 #include "DialogPlaces.h"
+#include "FileWithoutWaiting.h"
 #include "ShellExpansion.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
@@ -63,6 +64,11 @@ std::optional<std::vector<std::string>> RealServices::commandWords(const std::st
 // A Linux name is its bytes, whatever the locale.
 std::filesystem::path RealServices::filePath(const std::string& name) const {
     return name;
+}
+
+FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t limit,
+                                bool followLinks) const {
+    return readFileWithoutWaiting(path, limit, followLinks);
 }
 
 namespace {

@@ -62,6 +62,13 @@ std::optional<std::vector<std::string>> RealServices::commandWords(const std::st
     return expanded ? splitCommandWords(*expanded, Interpreter::windowsCmd) : std::nullopt;
 }
 
+// A pipe on Windows has a name of its own (\\.\pipe\...), which the status shows as no
+// regular file: the portable reading never opens one.
+FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t limit,
+                                bool followLinks) const {
+    return readRegularFile(path, limit, followLinks);
+}
+
 // The fields hold text in the system's code page, as the A functions and cmd.exe read it; the
 // C++ library would take narrow names in its own encoding, which differs beyond ASCII.
 std::filesystem::path RealServices::filePath(const std::string& name) const {
