@@ -11,7 +11,7 @@
 #include "LoadedInput.h"
 #include "OutputOverInput.h"
 #include "OverwriteRecheck.h"
-#include "ResultInNumbers.h"
+#include "RunResults.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ unsigned refusalFlags(Refusal reason) {
 }
 
 // "finished", and the result in numbers under it, after a blank line, when there is one.
-std::string finishedText(const std::optional<ResultInNumbers>& result) {
-    const std::optional<std::string> numbers = result ? result->describe() : std::nullopt;
+std::string finishedText(const RunResults& results) {
+    const std::optional<std::string> numbers = results.describe();
     return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
 }
 
@@ -107,7 +107,7 @@ std::string describeMissingOutput(const std::string& outputName, const RunStatus
 }
 
 void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files, const ResultCheck& check,
+                    const std::vector<ToolFiles>& files, const ResultCheck& check,
                     const RunGuard& guard) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
@@ -115,23 +115,20 @@ void runCommandFlow(Services& services, const std::string& commandLine,
         showError(services, *refusal);
         return;
     }
-    std::optional<ResultInNumbers> result;
-    if (files) {
-        result.emplace(services, *files);  // the output as it stands right before the run
-    }
+    const RunResults results(services, files);  // the outputs as they stand right before the run
     const RunStatus status = services.runCommand(commandLine);
     std::string failure = describeRunFailure(status);
     // Some tools print their usage for a word they do not know and still end with status 0.
-    if (failure.empty() && result && !result->writtenDuringTheRun()) {
-        failure = describeMissingOutput(files->output, status);
+    if (const std::string unwritten = results.unwritten(); failure.empty() && !unwritten.empty()) {
+        failure = describeMissingOutput(unwritten, status);
     }
     if (!failure.empty()) {
         showError(services, failure);
         return;
     }
-    std::string text = finishedText(result);
+    std::string text = finishedText(results);
     const std::optional<CheckOutcome> outcome =
-        result && check ? checkResult(services, check) : std::nullopt;
+        results.known() && check ? checkResult(services, check) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);
         return;
@@ -163,8 +160,8 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
             }
         }
     }
-    const std::optional<ToolFiles> files =
-        words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
+    const std::vector<ToolFiles> files =
+        words ? toolFileSets(*words, tool, opensThrough(services)) : std::vector<ToolFiles>{};
     runCommandFlow(services, result.text(), files, check,
                    OverwriteRecheck(services, result.text(), tool));
 }

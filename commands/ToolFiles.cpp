@@ -111,6 +111,20 @@ std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rule
     return files;
 }
 
+std::vector<ToolFiles> toolFileSets(const ToolWords& words, const ToolRules& rules,
+                                    const FileOpens& opens) {
+    if (const std::optional<ToolFiles> one = toolFiles(words, rules, opens)) {
+        return {*one};
+    }
+    std::vector<ToolFiles> sets;
+    const std::vector<std::string> outputs = toolOutputs(words, rules, opens);
+    for (std::size_t at = 0; at < outputs.size() && at < words.inputs.size(); ++at) {
+        sets.push_back(
+            {outputs[at], {readInputName(words.inputs[at], rules.inputNames, opens).file}});
+    }
+    return sets;
+}
+
 std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,
                                        const ToolRules& rules, const FileOpens& opens) {
     const std::optional<ToolWords> words = readToolWords(arguments, rules);

@@ -91,6 +91,11 @@ std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& ru
 std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rules,
                                    const FileOpens& opens = {});
 
+// Each output the tool writes with the files it is made of: the one output and every input, or
+// for a tool that writes one output beside each input, that input alone.
+std::vector<ToolFiles> toolFileSets(const ToolWords& words, const ToolRules& rules,
+                                    const FileOpens& opens = {});
+
 // readToolWords, then toolFiles.
 std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,
                                        const ToolRules& rules, const FileOpens& opens = {});
