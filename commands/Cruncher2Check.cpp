@@ -184,7 +184,7 @@ std::optional<CheckOutcome> checkCruncher2Result(Services& services, const Crunc
     if (!files) {
         return notVerified("corvinta cannot read the command's files for certain");
     }
-    const std::optional<TemporaryFolder> folder = TemporaryFolder::make();
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::make(services);
     if (!folder) {
         return notVerified("no temporary folder could be made");
     }

@@ -12,6 +12,7 @@
 #include "CommandWords.h"
 #include "FileRead.h"
 #include "Interpreter.h"
+#include "UniqueFolder.h"
 
 // Flags of a message box: one button set, optionally an icon and a default button other than
 // the first (same bits as the classic API).
@@ -82,6 +83,11 @@ class Services {
     virtual FileRead readFile(const std::filesystem::path& path, std::size_t limit,
                               bool followLinks = true) const {
         return readRegularFile(path, limit, followLinks);
+    }
+    // A new folder for temporary files that only its owner can read; nothing when none can be
+    // made.
+    virtual std::optional<std::filesystem::path> makePrivateFolder() const {
+        return makeUniqueFolder();
     }
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;

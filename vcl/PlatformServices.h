@@ -22,6 +22,7 @@ class RealServices final : public Services {
     Interpreter interpreter() const override;
     std::optional<std::vector<std::string>> commandWords(const std::string& line) const override;
     std::filesystem::path filePath(const std::string& name) const override;
+    std::optional<std::filesystem::path> makePrivateFolder() const override;
     FileRead readFile(const std::filesystem::path& path, std::size_t limit,
                       bool followLinks) const override;
     bool chooseFile(std::string& chosen) override;

@@ -16,6 +16,7 @@
 #include "ChooserPaths.h"
 #include "DialogPlaces.h"
 #include "FileWithoutWaiting.h"
+#include "PrivateFolder.h"
 #include "ShellExpansion.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
@@ -64,6 +65,10 @@ std::optional<std::vector<std::string>> RealServices::commandWords(const std::st
 // A Linux name is its bytes, whatever the locale.
 std::filesystem::path RealServices::filePath(const std::string& name) const {
     return name;
+}
+
+std::optional<std::filesystem::path> RealServices::makePrivateFolder() const {
+    return makePrivateTemporaryFolder();
 }
 
 FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t limit,

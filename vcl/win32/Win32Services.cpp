@@ -69,6 +69,11 @@ FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t l
     return readRegularFile(path, limit, followLinks);
 }
 
+// The folder for temporary files is the one GetTempPath names.
+std::optional<std::filesystem::path> RealServices::makePrivateFolder() const {
+    return makeUniqueFolder();
+}
+
 // The fields hold text in the system's code page, as the A functions and cmd.exe read it; the
 // C++ library would take narrow names in its own encoding, which differs beyond ASCII.
 std::filesystem::path RealServices::filePath(const std::string& name) const {
