@@ -316,8 +316,13 @@ TEST_F(RecheckAtTheRun, ALinkTurnedToAnotherFileRuns) {
 
 TEST_F(RecheckAtTheRun, AnInputRenamedOntoTheOutputIsRefused) {
     std::filesystem::remove(folder / "link.prg");
-    const std::vector<std::string> log = runWithChange(
-        [this] { std::filesystem::create_hard_link(folder / "other.prg", folder / "link.prg"); });
+    std::error_code error;
+    const std::vector<std::string> log = runWithChange([this, &error] {
+        std::filesystem::create_hard_link(folder / "other.prg", folder / "link.prg", error);
+    });
+    if (error) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
     EXPECT_EQ(log.back(),
               "box[Error/16]: The output file is also an input: link.prg. Nothing was run.");
 }
