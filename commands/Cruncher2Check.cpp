@@ -1,10 +1,9 @@
 // Runs the 2.x/3.x cruncher's own decrunchers on its result and compares what they unpack.
 #include "Cruncher2Check.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "InputMemory.h"
@@ -15,20 +14,36 @@
 namespace {
 
 constexpr const char* kUnpackedName = "unpacked.prg";
+// A program file: its load address, then what it puts into memory.
+constexpr std::size_t kLoadAddressBytes = 2;
 // Bytes below the unpacked start that a trimming start may cut: the SYS line it jumps from.
 constexpr unsigned kSysLineBytes = 256;
 
-std::optional<std::string> bytesOf(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return file.bad() ? std::nullopt : std::optional(std::move(bytes));
-}
+// Inputs of a raw crunch are compared whole up to this size; a larger one is not verified.
+constexpr std::size_t kRawInputLimit = 16 * 1024 * 1024;
 
 CheckOutcome notVerified(const std::string& why) {
     return {true, "not verified: " + why};
+}
+
+// Why what the decrunch left in the temporary folder was not compared.
+CheckOutcome notRead(FileRead::Outcome outcome) {
+    switch (outcome) {
+        case FileRead::Outcome::notRegular:
+            return notVerified("what the tool wrote when decrunching it is no plain file");
+        case FileRead::Outcome::larger:
+            return notVerified("the tool wrote more when decrunching it than a program can hold");
+        case FileRead::Outcome::failed:
+            return notVerified("what the tool wrote when decrunching it could not be read");
+        default:
+            return notVerified("the tool wrote nothing when decrunching it");
+    }
+}
+
+// The decrunched file, never followed through a link, at most LIMIT bytes.
+FileRead readUnpacked(const Services& services, const std::filesystem::path& path,
+                      std::size_t limit) {
+    return services.readFile(path, limit, false);
 }
 
 std::string hexAddress(unsigned address) {
@@ -62,8 +77,7 @@ std::string lastLine(std::string words) {
 std::optional<ToolFiles> wholeWords(const Services& services, const Cruncher2Fields& fields,
                                     const std::string& commandLine) {
     const ToolRules rules = cruncher2ToolRules(fields.mode);
-    const std::optional<ToolWords> words =
-        readCommandWords(commandLine, services.interpreter(), rules);
+    const std::optional<ToolWords> words = toolWordsOf(services.commandWords(commandLine), rules);
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, rules, opensThrough(services)) : std::nullopt;
     if (!files) {
@@ -98,20 +112,30 @@ CheckOutcome compareMemory(const Services& services, const Cruncher2Fields& fiel
     return {true, "verified: decrunches to " + namesOf(words) + " byte for byte"};
 }
 
-// A raw crunch unpacks to its one input, whole, as a file.
+// A raw crunch unpacks to its one input, whole, as a file: what the tool wrote is read up to one
+// byte beyond the input, which is enough to tell a longer result.
 CheckOutcome compareRaw(const Services& services, const std::vector<std::string>& words,
-                        const std::string& unpacked) {
-    const std::optional<std::string> input =
-        words.size() == 1 ? bytesOf(services.filePath(words.front())) : std::nullopt;
-    if (!input) {
+                        const std::filesystem::path& unpackedPath) {
+    const FileRead input = words.size() == 1
+                               ? services.readFile(services.filePath(words.front()), kRawInputLimit)
+                               : FileRead{};
+    if (input.outcome == FileRead::Outcome::larger) {
+        return notVerified("the input is larger than corvinta compares (16 MiB)");
+    }
+    if (input.outcome != FileRead::Outcome::read) {
         return notVerified("corvinta reads one whole input file only");
     }
-    std::size_t at = 0;
-    while (at < input->size() && at < unpacked.size() && (*input)[at] == unpacked[at]) {
-        ++at;
+    const FileRead unpacked = readUnpacked(services, unpackedPath, input.bytes.size());
+    if (unpacked.outcome == FileRead::Outcome::larger) {
+        return differsAt(static_cast<unsigned>(input.bytes.size()));
     }
-    if (at < input->size() || at < unpacked.size()) {
-        return differsAt(static_cast<unsigned>(at));
+    if (unpacked.outcome != FileRead::Outcome::read) {
+        return notRead(unpacked.outcome);
+    }
+    const auto [left, right] = std::mismatch(input.bytes.begin(), input.bytes.end(),
+                                             unpacked.bytes.begin(), unpacked.bytes.end());
+    if (left != input.bytes.end() || right != unpacked.bytes.end()) {
+        return differsAt(static_cast<unsigned>(left - input.bytes.begin()));
     }
     return {true, "verified: decrunches to " + words.front() + " byte for byte"};
 }
@@ -129,7 +153,8 @@ std::optional<std::string> decrunchLine(const Cruncher2Fields& fields, const Ser
     } else {
         return std::nullopt;
     }
-    return line + " -o " + services.quoteForInterpreter(unpacked) + " " +
+    // "--" keeps an output named like an option (-x.prg) a file name; 2.0.11 and 3.1.1 take it.
+    return line + " -o " + services.quoteForInterpreter(unpacked) + " -- " +
            services.quoteForInterpreter(output);
 }
 
@@ -159,7 +184,7 @@ std::optional<CheckOutcome> checkCruncher2Result(Services& services, const Crunc
     if (!files) {
         return notVerified("corvinta cannot read the command's files for certain");
     }
-    const std::optional<TemporaryFolder> folder = TemporaryFolder::make();
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::make(services);
     if (!folder) {
         return notVerified("no temporary folder could be made");
     }
@@ -171,14 +196,15 @@ std::optional<CheckOutcome> checkCruncher2Result(Services& services, const Crunc
         return notVerified("the tool could not decrunch it" +
                            (reason.empty() ? std::string() : " (" + reason + ")"));
     }
-    const std::optional<std::string> result = bytesOf(folder->path() / kUnpackedName);
-    if (!result) {
-        return notVerified("the tool wrote nothing when decrunching it");
-    }
     if (fields.mode == Cruncher2Mode::raw) {
-        return compareRaw(services, files->inputs, *result);
+        return compareRaw(services, files->inputs, folder->path() / kUnpackedName);
     }
-    CheckOutcome outcome = compareMemory(services, fields, files->inputs, *result);
+    const FileRead result =
+        readUnpacked(services, folder->path() / kUnpackedName, kMemorySize + kLoadAddressBytes);
+    if (result.outcome != FileRead::Outcome::read) {
+        return notRead(result.outcome);
+    }
+    CheckOutcome outcome = compareMemory(services, fields, files->inputs, result.bytes);
     if (outcome.holds && outcome.text.starts_with("verified")) {
         outcome.text += describeCycles(status.standardOutputEnd);
     }

@@ -9,8 +9,8 @@
 #include "ResultCheck.h"
 #include "Services.h"
 
-// The line that decrunches OUTPUT into UNPACKED: `TOOL desfx -o UNPACKED OUTPUT` for sfx,
-// `TOOL raw -d [-b] [-r] -o UNPACKED OUTPUT` for a raw crunch; nothing when the mode has no
+// The line that decrunches OUTPUT into UNPACKED: `TOOL desfx -o UNPACKED -- OUTPUT` for sfx,
+// `TOOL raw -d [-b] [-r] -o UNPACKED -- OUTPUT` for a raw crunch; nothing when the mode has no
 // check (mem, level, and raw decrunching). The tool stands as typed; the names are quoted.
 std::optional<std::string> decrunchLine(const Cruncher2Fields& fields, const Services& services,
                                         const std::string& unpacked, const std::string& output);

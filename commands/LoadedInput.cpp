@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 
 namespace {
 
@@ -38,20 +37,15 @@ std::optional<unsigned> digitsIn(const std::string& text, std::size_t from, unsi
     return static_cast<unsigned>(value);
 }
 
-// At most one byte more than a program file can hold, so that a larger file shows as such.
+// A regular file of at most what a program file can hold, without waiting on anything else.
 std::optional<std::vector<unsigned char>> readBounded(const Services& services,
                                                       const std::string& name) {
-    std::ifstream file(services.filePath(name), std::ios::binary);
-    if (!file) {
+    const FileRead read =
+        services.readFile(services.filePath(name), kMemorySize + kLoadAddressSize);
+    if (read.outcome != FileRead::Outcome::read) {
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes(kMemorySize + kLoadAddressSize + 1);
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    return bytes;
+    return std::vector<unsigned char>(read.bytes.begin(), read.bytes.end());
 }
 
 bool inOtherFormat(const Services& services, const std::string& name,
@@ -62,7 +56,7 @@ bool inOtherFormat(const Services& services, const std::string& name,
             return true;
         }
     }
-    return std::ifstream(services.filePath(name + kBbcInformation)).is_open();
+    return services.readFile(services.filePath(name + kBbcInformation), 0).opens();
 }
 
 // The input loaded as one reading of its name loads it.
@@ -97,7 +91,7 @@ std::optional<LoadedInput> loadAs(const Services& services, const InputName& inp
 
 FileOpens opensThrough(const Services& services) {
     return [&services](const std::string& name) {
-        return std::ifstream(services.filePath(name), std::ios::binary).is_open();
+        return services.readFile(services.filePath(name), 0).opens();
     };
 }
 

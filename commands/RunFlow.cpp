@@ -3,13 +3,15 @@
 
 #include <array>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string_view>
 
 #include "BasicStartCheck.h"
 #include "LoadedInput.h"
 #include "OutputOverInput.h"
-#include "ResultInNumbers.h"
+#include "OverwriteRecheck.h"
+#include "RunResults.h"
 
 namespace {
 
@@ -47,8 +49,8 @@ unsigned refusalFlags(Refusal reason) {
 }
 
 // "finished", and the result in numbers under it, after a blank line, when there is one.
-std::string finishedText(const std::optional<ResultInNumbers>& result) {
-    const std::optional<std::string> numbers = result ? result->describe() : std::nullopt;
+std::string finishedText(const RunResults& results) {
+    const std::optional<std::string> numbers = results.describe();
     return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
 }
 
@@ -66,6 +68,16 @@ std::string statusText(int exitStatus) {
 // The tool's own last words usually say why, so they stand under the status, set apart.
 std::string withToolWords(const std::string& text, const RunStatus& status) {
     return status.output.empty() ? text : text + "\n\n" + status.output;
+}
+
+// Memory running out while the result is checked leaves the run's report standing, with why
+// the result went unchecked.
+std::optional<CheckOutcome> checkResult(Services& services, const ResultCheck& check) {
+    try {
+        return check(services);
+    } catch (const std::bad_alloc&) {
+        return CheckOutcome{true, "not verified: corvinta ran out of memory while checking it"};
+    }
 }
 
 void showError(Services& services, const std::string& text) {
@@ -95,25 +107,28 @@ std::string describeMissingOutput(const std::string& outputName, const RunStatus
 }
 
 void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files, const ResultCheck& check) {
+                    const std::vector<ToolFiles>& files, const ResultCheck& check,
+                    const RunGuard& guard) {
     // The preview cannot cancel: however it is closed, the command runs.
     services.ownerlessBox(commandLine, kPreviewCaption);
-    std::optional<ResultInNumbers> result;
-    if (files) {
-        result.emplace(services, *files);  // the output as it stands right before the run
+    if (const std::optional<std::string> refusal = guard ? guard() : std::nullopt) {
+        showError(services, *refusal);
+        return;
     }
+    const RunResults results(services, files);  // the outputs as they stand right before the run
     const RunStatus status = services.runCommand(commandLine);
     std::string failure = describeRunFailure(status);
     // Some tools print their usage for a word they do not know and still end with status 0.
-    if (failure.empty() && result && !result->writtenDuringTheRun()) {
-        failure = describeMissingOutput(files->output, status);
+    if (const std::string unwritten = results.unwritten(); failure.empty() && !unwritten.empty()) {
+        failure = describeMissingOutput(unwritten, status);
     }
     if (!failure.empty()) {
         showError(services, failure);
         return;
     }
-    std::string text = finishedText(result);
-    const std::optional<CheckOutcome> outcome = result && check ? check(services) : std::nullopt;
+    std::string text = finishedText(results);
+    const std::optional<CheckOutcome> outcome =
+        results.known() && check ? checkResult(services, check) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);
         return;
@@ -130,9 +145,13 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return;
     }
-    // A line that cannot be read for certain runs as it always did.
-    const std::optional<ToolWords> words =
-        readCommandWords(result.text(), services.interpreter(), tool);
+    const std::optional<std::vector<std::string>> lineWords = services.commandWords(result.text());
+    if (!lineWords) {
+        showError(services, describeUnreadableNames());
+        return;
+    }
+    // Words the tool reads in a way of its own (several flags in one) go to the tool unchecked.
+    const std::optional<ToolWords> words = toolWordsOf(lineWords, tool);
     if (words) {
         for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
             if (const auto refusal = check(services, *words, tool)) {
@@ -141,7 +160,8 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
             }
         }
     }
-    const std::optional<ToolFiles> files =
-        words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
-    runCommandFlow(services, result.text(), files, check);
+    const std::vector<ToolFiles> files =
+        words ? toolFileSets(*words, tool, opensThrough(services)) : std::vector<ToolFiles>{};
+    runCommandFlow(services, result.text(), files, check,
+                   OverwriteRecheck(services, result.text(), tool));
 }

@@ -1,26 +1,33 @@
 // The steps every run button ends with: preview, run, and an honest report of the outcome.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CommandResult.h"
 #include "ResultCheck.h"
 #include "Services.h"
 #include "ToolFiles.h"
 
-// Shows the command, runs it, waits, then says "finished" or why it failed. Given the files the
-// command reads and writes, a run with status 0 that did not write its output is a failure, and
-// "finished" adds the result in numbers and what the check, if any, found.
-void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files = std::nullopt,
-                    const ResultCheck& check = {});
+// A check made again after the preview, right before the run: the refusal, or nothing.
+using RunGuard = std::function<std::optional<std::string>()>;
 
-// A refusal goes to an "Error" box and nothing runs; so does a command whose output is one of
-// its inputs, or whose inputs cannot start where the target's BASIC starts, as far as the line,
-// read by the interpreter's and the tool's rules, and the inputs say so for certain. Any other
-// command goes through the run flow, with the files it reads and writes and the check of its
-// result.
+// Shows the command, runs it, waits, then says "finished" or why it failed. Given the files each
+// output of the command is made of, a run with status 0 that did not write every output is a
+// failure, and "finished" adds the result in numbers and what the check, if any, found. A GUARD
+// that refuses after the preview closes stops the run in an "Error" box.
+void runCommandFlow(Services& services, const std::string& commandLine,
+                    const std::vector<ToolFiles>& files = {}, const ResultCheck& check = {},
+                    const RunGuard& guard = {});
+
+// A refusal goes to an "Error" box and nothing runs; so does a line whose names the interpreter's
+// reading cannot be told for certain, a command whose output is one of its inputs, or whose
+// inputs cannot start where the target's BASIC starts, as far as the line, read by the
+// interpreter's and the tool's rules, and the inputs say so for certain. Any other command goes
+// through the run flow, with the files it reads and writes, the overwrite check again right
+// before the run, and the check of its result.
 void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
                  const ResultCheck& check = {});
 

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "CommandWords.h"
+#include "FileRead.h"
 #include "Interpreter.h"
+#include "UniqueFolder.h"
 
 // Flags of a message box: one button set, optionally an icon and a default button other than
 // the first (same bits as the classic API).
@@ -65,9 +70,25 @@ class Services {
     virtual std::string quoteForInterpreter(const std::string& name) const = 0;
     // The interpreter that runs command lines here, whose rules the commands are written for.
     virtual Interpreter interpreter() const = 0;
+    // The words the interpreter hands the command of LINE, its name first (assignments to
+    // variables before it left out); nothing when they cannot be told for certain.
+    virtual std::optional<std::vector<std::string>> commandWords(const std::string& line) const {
+        return splitCommandWords(line, interpreter());
+    }
     // A name from a field as the file system takes it: its bytes as they are, unless the system
     // reads 8-bit names in a code page that <filesystem> would not use on its own.
     virtual std::filesystem::path filePath(const std::string& name) const { return name; }
+    // A regular file's bytes, at most LIMIT of them, read without ever waiting on a pipe or a
+    // device; a symbolic link is followed unless FOLLOW_LINKS is false.
+    virtual FileRead readFile(const std::filesystem::path& path, std::size_t limit,
+                              bool followLinks = true) const {
+        return readRegularFile(path, limit, followLinks);
+    }
+    // A new folder for temporary files that only its owner can read; nothing when none can be
+    // made.
+    virtual std::optional<std::filesystem::path> makePrivateFolder() const {
+        return makeUniqueFolder();
+    }
     // The open-file dialog: true and the chosen full path, or false when cancelled.
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.

@@ -1,43 +1,61 @@
-// Makes the folder with a random name: creating a folder fails when the name is taken, so the
-// folder is ours alone, and what a tool writes into it cannot land on anyone else's file.
+// Keeps a list of the folders held, so that whichever way the program ends, none is left.
 #include "TemporaryFolder.h"
 
-#include <cstdio>
-#include <random>
+#include <algorithm>
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr int kTries = 16;
+
+// Never destroyed, so that it still stands when the handlers of exit() run.
+std::vector<fs::path>& heldFolders() {
+    static auto* held = new std::vector<fs::path>;
+    return *held;
+}
+
+void removeFolder(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);  // links inside are removed, never followed
+}
+
+void hold(const fs::path& path) {
+    [[maybe_unused]] static const int removedAtExit = std::atexit(removeLeftTemporaryFolders);
+    heldFolders().push_back(path);
+}
+
+void release(const fs::path& path) {
+    std::vector<fs::path>& held = heldFolders();
+    held.erase(std::remove(held.begin(), held.end(), path), held.end());
+}
+
 }  // namespace
 
-std::optional<TemporaryFolder> TemporaryFolder::make() {
-    std::error_code error;
-    const fs::path base = fs::temp_directory_path(error);
-    if (error) {
+std::optional<TemporaryFolder> TemporaryFolder::make(const Services& services) {
+    std::optional<fs::path> path = services.makePrivateFolder();
+    if (!path) {
         return std::nullopt;
     }
-    std::random_device random;
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        char name[sizeof "corvinta-0123456789abcdef"];
-        std::snprintf(name, sizeof name, "corvinta-%08x%08x", random(), random());
-        const fs::path path = base / name;
-        if (fs::create_directory(path, error)) {
-            fs::permissions(path, fs::perms::owner_all, error);
-            return TemporaryFolder(path);
-        }
-    }
-    return std::nullopt;
+    hold(*path);
+    return TemporaryFolder(std::move(*path));
 }
 
 TemporaryFolder::~TemporaryFolder() {
     if (!path_.empty()) {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
+        removeFolder(path_);
+        release(path_);
     }
 }
 
 TemporaryFolder::TemporaryFolder(TemporaryFolder&& other) noexcept : path_(std::move(other.path_)) {
     other.path_.clear();
+}
+
+void removeLeftTemporaryFolders() {
+    for (const fs::path& path : heldFolders()) {
+        removeFolder(path);
+    }
+    heldFolders().clear();
 }

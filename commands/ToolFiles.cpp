@@ -71,14 +71,18 @@ std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments
     return words;
 }
 
-std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
-                                          const ToolRules& rules) {
-    std::optional<std::vector<std::string>> words = splitCommandWords(line, interpreter);
-    if (!words || words->empty()) {
+std::optional<ToolWords> toolWordsOf(std::optional<std::vector<std::string>> lineWords,
+                                     const ToolRules& rules) {
+    if (!lineWords || lineWords->empty()) {
         return std::nullopt;
     }
-    words->erase(words->begin());  // the tool's own name
-    return readToolWords(*words, rules);
+    lineWords->erase(lineWords->begin());  // the tool's own name
+    return readToolWords(*lineWords, rules);
+}
+
+std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
+                                          const ToolRules& rules) {
+    return toolWordsOf(splitCommandWords(line, interpreter), rules);
 }
 
 std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& rules,
@@ -105,6 +109,20 @@ std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rule
         files.inputs.push_back(readInputName(input, rules.inputNames, opens).file);
     }
     return files;
+}
+
+std::vector<ToolFiles> toolFileSets(const ToolWords& words, const ToolRules& rules,
+                                    const FileOpens& opens) {
+    if (const std::optional<ToolFiles> one = toolFiles(words, rules, opens)) {
+        return {*one};
+    }
+    std::vector<ToolFiles> sets;
+    const std::vector<std::string> outputs = toolOutputs(words, rules, opens);
+    for (std::size_t at = 0; at < outputs.size() && at < words.inputs.size(); ++at) {
+        sets.push_back(
+            {outputs[at], {readInputName(words.inputs[at], rules.inputNames, opens).file}});
+    }
+    return sets;
 }
 
 std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,

@@ -71,6 +71,11 @@ std::vector<NameReading> inputReadings(const ToolRules& rules);
 std::optional<ToolWords> readToolWords(const std::vector<std::string>& arguments,
                                        const ToolRules& rules);
 
+// The words of a command line as the interpreter hands them over (the tool's own name first),
+// sorted by the tool's rules; nothing when there are none or the tool's reading is uncertain.
+std::optional<ToolWords> toolWordsOf(std::optional<std::vector<std::string>> lineWords,
+                                     const ToolRules& rules);
+
 // The words of a finished command line as the interpreter splits them, sorted by the tool's
 // rules; nothing when either reading is uncertain.
 std::optional<ToolWords> readCommandWords(std::string_view line, Interpreter interpreter,
@@ -85,6 +90,11 @@ std::vector<std::string> toolOutputs(const ToolWords& words, const ToolRules& ru
 // first where it OPENS); nothing for a run that writes several outputs.
 std::optional<ToolFiles> toolFiles(const ToolWords& words, const ToolRules& rules,
                                    const FileOpens& opens = {});
+
+// Each output the tool writes with the files it is made of: the one output and every input, or
+// for a tool that writes one output beside each input, that input alone.
+std::vector<ToolFiles> toolFileSets(const ToolWords& words, const ToolRules& rules,
+                                    const FileOpens& opens = {});
 
 // readToolWords, then toolFiles.
 std::optional<ToolFiles> readToolFiles(const std::vector<std::string>& arguments,

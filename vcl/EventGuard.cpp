@@ -2,6 +2,7 @@
 #include "EventGuard.h"
 
 #include <exception>
+#include <new>
 
 namespace {
 // Made on first use: the application object sets it while the program's statics are built.
@@ -20,6 +21,8 @@ void report(const std::string& message) {
 void runGuarded(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        report("corvinta ran out of memory; what it was doing was left unfinished.");
     } catch (const std::exception& error) {  // the layer's Exception among them
         report(error.what());
     } catch (...) {

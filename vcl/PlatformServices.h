@@ -20,7 +20,11 @@ class RealServices final : public Services {
     std::string_view pathSeparators() const override;
     std::string quoteForInterpreter(const std::string& name) const override;
     Interpreter interpreter() const override;
+    std::optional<std::vector<std::string>> commandWords(const std::string& line) const override;
     std::filesystem::path filePath(const std::string& name) const override;
+    std::optional<std::filesystem::path> makePrivateFolder() const override;
+    FileRead readFile(const std::filesystem::path& path, std::size_t limit,
+                      bool followLinks) const override;
     bool chooseFile(std::string& chosen) override;
     void endProcess(int status) override;
 };

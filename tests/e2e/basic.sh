@@ -1,5 +1,6 @@
 #!/bin/bash
-# The BASIC page as a person uses it: what the launcher receives, and what the user is told.
+# The BASIC page as a person uses it: what the launcher receives, and what the user is told,
+# down to an output of two that the tool did not write.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -34,5 +35,13 @@ click_control basic_exomize
 answer_box x "$EXOB -n10,10 -N  -p  -t  -r -4 -c prog.prg"
 answer_box Error "The command failed with exit status 3."
 window_gone '^ok$' || fail "'finished' shown for a failed run"
+
+# Two inputs, and the launcher writes the last one's output only: an error names the other.
+rm "$EXOB.status"
+type_into Edit10 "prog.prg next.prg"
+click_control basic_exomize
+answer_box x "$EXOB -n10,10 -N  -p  -t  -r -4 -c prog.prg next.prg"
+answer_box Error "The tool ended with status 0 but wrote no output file: prog.prg.out.prg."
+window_gone '^ok$' || fail "'finished' shown although an output was not written"
 close_program
 echo "PASS [$E2E_NAME]"

@@ -71,7 +71,7 @@ touch "$EXO.go"
 answer_box ok 'finished\n\nout.prg: 28 bytes from 28 (100%)\nverified: decrunches to mc64.prg byte for byte in 0.17 million cycles (about 0.17 s at 1 MHz)'
 poll "$PATIENCE" "note_picture after && alike after note" || fail "the note line did not return"
 rm "$EXO.slow"
-grep -q "^desfx -o $WORK/tmp/corvinta-[0-9a-f]*/unpacked.prg out.prg\$" "$EXO.runs" ||
+grep -q "^desfx -o $WORK/tmp/corvinta-[0-9A-Za-z]*/unpacked.prg -- out.prg\$" "$EXO.runs" ||
     fail "the check ran: $(tail -1 "$EXO.runs")"
 [ -z "$(ls -A "$WORK/tmp")" ] || fail "temporary files were left: $(ls -A "$WORK/tmp")"
 

@@ -31,6 +31,8 @@ class ScriptedServices : public Services {
     // "box[ok/0]: finished" (caption and flags in brackets), "end: 0".
     std::vector<std::string> log;
     std::optional<int> endedWith;
+    // What happens while the preview is shown (files changed behind corvinta's back).
+    std::function<void()> duringPreview = [] {};
 
     // Windows separators and cmd.exe quoting, for code that must work for both builds.
     ScriptedServices& useWindowsConventions() {
@@ -66,6 +68,7 @@ class ScriptedServices : public Services {
     }
     void ownerlessBox(const std::string& text, const std::string& caption) override {
         log.push_back("preview[" + caption + "]: " + text);
+        duringPreview();
     }
     RunStatus runCommand(const std::string& commandLine) override {
         log.push_back("run: " + commandLine);

@@ -2,6 +2,7 @@
 // byte, and the exit status of what ran comes back as the run's outcome.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "InterpreterProcess.h"
@@ -65,6 +66,21 @@ TEST_F(CmdRoundTrip, NamesArriveAsOneArgumentEach) {
         EXPECT_EQ(argumentsThroughCmd({name}), std::vector<std::string>{name});
     }
     EXPECT_EQ(argumentsThroughCmd(names), names);
+}
+
+// The names a line holds, read with %NAME% expanded, are what cmd.exe hands the program; a
+// variable that is not set is not guessed at.
+TEST_F(CmdRoundTrip, VariablesAreReadAsCmdExpandsThem) {
+    _putenv("CORVINTA_GAMES=C:\\My Games");
+    const std::string program = quoteForWindowsCmd(scratch.path("my tools\\print_args.exe"));
+    const std::string line = program + R"( "%CORVINTA_GAMES%\a b.prg" %corvinta_games%\x.prg)";
+    const std::optional<std::vector<std::string>> read = services.commandWords(line);
+    ASSERT_TRUE(read);
+    services.runCommand(line + " > " + quoteForWindowsCmd(scratch.path("arguments.bin")));
+    EXPECT_EQ(std::vector<std::string>(read->begin() + 1, read->end()),
+              splitAtNul(scratch.read("arguments.bin")));
+    EXPECT_EQ(read->size(), 4u);
+    EXPECT_EQ(services.commandWords(program + " %CORVINTA_NOT_SET%\\x.prg"), std::nullopt);
 }
 
 TEST_F(CmdRoundTrip, ExitStatusOfABatchFileComesBack) {

@@ -15,6 +15,9 @@
 #include "ChooserNames.h"
 #include "ChooserPaths.h"
 #include "DialogPlaces.h"
+#include "FileWithoutWaiting.h"
+#include "PrivateFolder.h"
+#include "ShellExpansion.h"
 #include "ShellQuote.h"
 #include "ToolkitPreferences.h"
 
@@ -55,9 +58,22 @@ Interpreter RealServices::interpreter() const {
     return Interpreter::posixShell;
 }
 
+std::optional<std::vector<std::string>> RealServices::commandWords(const std::string& line) const {
+    return expandShellWords(line);
+}
+
 // A Linux name is its bytes, whatever the locale.
 std::filesystem::path RealServices::filePath(const std::string& name) const {
     return name;
+}
+
+std::optional<std::filesystem::path> RealServices::makePrivateFolder() const {
+    return makePrivateTemporaryFolder();
+}
+
+FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t limit,
+                                bool followLinks) const {
+    return readFileWithoutWaiting(path, limit, followLinks);
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "ReleasedChildren.h"
 #include "RunSignals.h"
 #include "SpawnInterpreter.h"
+#include "TemporaryFolder.h"
 #include "WaitStatus.h"
 
 namespace {
@@ -104,6 +105,7 @@ struct InterpreterProcess::System {
         System& s = *static_cast<System*>(data);
         if (const int signal = s.signals.caught()) {
             s.endTree();
+            removeLeftTemporaryFolders();  // ending by the signal skips every destructor
             s.signals.endBy(signal);
         }
     }

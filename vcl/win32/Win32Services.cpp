@@ -2,9 +2,11 @@
 // for cmd.exe and the system's open dialog.
 #include "PlatformServices.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include "ApplicationWindow.h"
+#include "CmdVariables.h"
 #include "ModulePath.h"
 #include "ShellQuote.h"
 #include "WindowsApi.h"
@@ -48,6 +50,28 @@ std::string RealServices::quoteForInterpreter(const std::string& name) const {
 
 Interpreter RealServices::interpreter() const {
     return Interpreter::windowsCmd;
+}
+
+// The C runtime looks variables up as the system does, whatever the case of the name.
+std::optional<std::vector<std::string>> RealServices::commandWords(const std::string& line) const {
+    const std::optional<std::string> expanded =
+        expandCmdVariables(line, [](const std::string& name) -> std::optional<std::string> {
+            const char* value = std::getenv(name.c_str());
+            return value ? std::optional<std::string>(value) : std::nullopt;
+        });
+    return expanded ? splitCommandWords(*expanded, Interpreter::windowsCmd) : std::nullopt;
+}
+
+// A pipe on Windows has a name of its own (\\.\pipe\...), which the status shows as no
+// regular file: the portable reading never opens one.
+FileRead RealServices::readFile(const std::filesystem::path& path, std::size_t limit,
+                                bool followLinks) const {
+    return readRegularFile(path, limit, followLinks);
+}
+
+// The folder for temporary files is the one GetTempPath names.
+std::optional<std::filesystem::path> RealServices::makePrivateFolder() const {
+    return makeUniqueFolder();
 }
 
 // The fields hold text in the system's code page, as the A functions and cmd.exe read it; the

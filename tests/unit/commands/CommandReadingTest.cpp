@@ -6,6 +6,7 @@
 #include <random>
 
 #include "BasicCommand.h"
+#include "CmdVariables.h"
 #include "CommandWords.h"
 #include "CruncherCommand.h"
 #include "ShellQuote.h"
@@ -246,6 +247,32 @@ TEST(ReadCommandFiles, FromTheLineAsTheInterpreterAndTheToolReadIt) {
         readCommandFiles("exo.bat -oout.prg *.prg", Interpreter::posixShell, kCruncherToolRules),
         std::nullopt);
     EXPECT_EQ(readCommandFiles("", Interpreter::posixShell, kCruncherToolRules), std::nullopt);
+}
+
+// cmd.exe expands %NAME% once, before it reads the line; anything it would read otherwise is
+// left for the word reader or refused.
+TEST(CmdVariables, ExpandedAsCmdExpandsTheLine) {
+    const VariableLookup lookup = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "TEMP") {
+            return R"(C:\Temp)";
+        }
+        return name == "ODD" ? std::optional<std::string>("%TEMP%") : std::nullopt;
+    };
+    const struct {
+        const char* line;
+        std::optional<std::string> expanded;
+    } rows[] = {
+        {"exo %TEMP%\\a.prg", R"(exo C:\Temp\a.prg)"},
+        {"exo \"%TEMP%\\a b.prg\" %TEMP%", "exo \"C:\\Temp\\a b.prg\" C:\\Temp"},
+        {"exo %ODD%", "exo %TEMP%"},  // once: the value is not expanded again
+        {"exo 100% sure", "exo 100% sure"},
+        {"exo %UNSET%", std::nullopt},
+        {"exo %TEMP:~0,2%", std::nullopt},
+        {"exo %%", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(expandCmdVariables(row.line, lookup), row.expanded) << row.line;
+    }
 }
 
 }  // namespace

@@ -79,10 +79,13 @@ TEST_F(FileFolder, OtherCaseIsTheSameFileWhereTheFileSystemIgnoresCase) {
     EXPECT_EQ(sameFile("GAME.PRG", "game.prg"), ignoresCase);
 }
 
+// Stands for the refusal of a line whose names cannot be read for certain.
+constexpr const char* kUnreadable = "";
+
 struct LineCase {
     const char* name;
     const char* line;       // "@" stands for the folder
-    const char* refusedAs;  // the name the refusal shows, or nullptr when the line runs
+    const char* refusedAs;  // the name the refusal shows, kUnreadable, or nullptr when it runs
     bool needsLinks = false;
 };
 
@@ -103,8 +106,11 @@ const LineCase kLineCases[] = {
     {"AnEmptyValueTakesTheOutput", "exo.bat -s -ogame.prg game.prg", nullptr},
     {"CutNameBesideTheWholeOne", "exo.bat -ov game.prg v,1.prg", nullptr},
     {"DifferentFiles", "exo.bat -oout.prg game.prg other.prg", nullptr},
-    {"UnreadableLineRunsAsItDid", "exo.bat -ogame.prg game.prg $EXTRA", nullptr},
-    {"PatternRunsAsItDid", "exo.bat -ogame.prg g*.prg", nullptr},
+    {"FlagsTheToolReadsItsOwnWayRun", "exo.bat -rq -ogame.prg game.prg", nullptr},
+    {"UnreadableVariable", "exo.bat -ogame.prg game.prg $EXTRA", kUnreadable},
+    {"UnreadablePattern", "exo.bat -ogame.prg g*.prg", kUnreadable},
+    {"UnreadableCommandSubstitution", "exo.bat -oout.prg $(echo game.prg)", kUnreadable},
+    {"UnreadableOperator", "exo.bat -oout.prg game.prg; rm game.prg", kUnreadable},
 };
 
 class OutputOverInput : public FileFolder, public testing::WithParamInterface<LineCase> {};
@@ -116,7 +122,13 @@ TEST_P(OutputOverInput, IsRefusedBeforeThePreview) {
     ScriptedServices services;
     const std::string line = named(GetParam().line);
     runOrRefuse(services, CommandResult::command(line), kCruncherToolRules);
-    if (GetParam().refusedAs != nullptr) {
+    if (GetParam().refusedAs == kUnreadable) {
+        EXPECT_EQ(services.log,
+                  (std::vector<std::string>{
+                      "box[Error/16]: corvinta cannot tell which files this command reads and "
+                      "writes from the way the line writes their names; write the names without "
+                      "`$(...)`. Nothing was run."}));
+    } else if (GetParam().refusedAs != nullptr) {
         const std::vector<std::string> expected = {
             "box[Error/16]: The output file is also an input: " + named(GetParam().refusedAs) +
             ". Nothing was run."};
@@ -265,6 +277,54 @@ TEST_F(FileFolder, BasicToolOutputsAgainstEveryInput) {
                       (std::vector<std::string>{std::string("run: ") + line}));
         }
     }
+}
+
+// The preview may stay open while names change: the check is made again when it closes.
+class RecheckAtTheRun : public FileFolder {
+  protected:
+    // The log of a crunch of other.prg into link.prg, with CHANGE made while the preview is open.
+    std::vector<std::string> runWithChange(const std::function<void()>& change) {
+        ScriptedServices services;
+        services.duringPreview = change;
+        runOrRefuse(services, CommandResult::command("exo.bat -olink.prg other.prg"),
+                    kCruncherToolRules);
+        return services.log;
+    }
+};
+
+TEST_F(RecheckAtTheRun, ALinkMadeDuringThePreviewIsRefusedSayingWhatChanged) {
+    std::filesystem::remove(folder / "link.prg");
+    const std::vector<std::string> log = runWithChange([this] {
+        std::error_code ignored;
+        std::filesystem::create_symlink("other.prg", folder / "link.prg", ignored);
+    });
+    if (!std::filesystem::is_symlink(folder / "link.prg")) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"preview[x]: exo.bat -olink.prg other.prg",
+                                             "box[Error/16]: The output file is now also an "
+                                             "input: link.prg now points to other.prg. Nothing "
+                                             "was run."}));
+}
+
+TEST_F(RecheckAtTheRun, ALinkTurnedToAnotherFileRuns) {
+    std::filesystem::remove(folder / "link.prg");
+    const std::vector<std::string> log = runWithChange([this] { write("link.prg", "plain"); });
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.at(1), "run: exo.bat -olink.prg other.prg");
+}
+
+TEST_F(RecheckAtTheRun, AnInputRenamedOntoTheOutputIsRefused) {
+    std::filesystem::remove(folder / "link.prg");
+    std::error_code error;
+    const std::vector<std::string> log = runWithChange([this, &error] {
+        std::filesystem::create_hard_link(folder / "other.prg", folder / "link.prg", error);
+    });
+    if (error) {
+        GTEST_SKIP() << "the C++ library makes no links here";
+    }
+    EXPECT_EQ(log.back(),
+              "box[Error/16]: The output file is also an input: link.prg. Nothing was run.");
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(Cruncher2Run, AnSfxThatUnpacksToItsInputIsVerifiedWithItsCycles) {
     ASSERT_EQ(decrunchLines().size(), 1u);
     EXPECT_TRUE(decrunchLines()[0].starts_with("run: exomizer desfx -o "));
     EXPECT_TRUE(nameAfterO(decrunchLines()[0]).ends_with("unpacked.prg"));
-    EXPECT_TRUE(decrunchLines()[0].ends_with(" out.prg"));
+    EXPECT_TRUE(decrunchLines()[0].ends_with(" -- out.prg"));       // an output may start with "-"
     EXPECT_EQ(services.entriesStartingWith("preview").size(), 1u);  // no second preview
 }
 
@@ -180,6 +180,42 @@ TEST_F(Cruncher2Run, ADecrunchThatFailsLeavesTheResultNotVerified) {
     EXPECT_EQ(run(),
               "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nnot verified: the tool "
               "could not decrunch it (unimplemented opcode $A3 @ $2014)");
+}
+
+// What a decrunch leaves that is no program is not read: a link (to an endless device, say) or
+// more than a program can hold.
+TEST_F(Cruncher2Run, ADecrunchThatLeavesNoProgramIsNotReadAndNotVerified) {
+    services.unpacked = [](const std::string& line) -> std::optional<std::string> {
+        std::error_code error;
+        std::filesystem::create_symlink("/dev/zero", nameAfterO(line), error);
+        return std::nullopt;
+    };
+    const std::string linked = run();
+    if (std::filesystem::path::preferred_separator == '/') {
+        EXPECT_TRUE(linked.ends_with(
+            "\nnot verified: what the tool wrote when decrunching it is no plain file"))
+            << linked;
+    }
+    services.unpacked = [](const std::string&) { return std::string(0x10003, 'x'); };
+    EXPECT_TRUE(run().ends_with(
+        "\nnot verified: the tool wrote more when decrunching it than a program can hold"));
+}
+
+TEST_F(Cruncher2Run, MemoryRunningOutInTheCheckKeepsTheRunsReport) {
+    const CommandResult command = buildCruncher2Command(fields, Interpreter::posixShell);
+    runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
+                [](Services&) -> std::optional<CheckOutcome> { throw std::bad_alloc(); });
+    EXPECT_EQ(services.log.back(),
+              "box[ok/0]: finished\n\nout.prg: 8 bytes from 15 (53%)\nnot verified: corvinta ran "
+              "out of memory while checking it");
+}
+
+TEST_F(Cruncher2Run, ARawResultLongerThanItsInputDiffersWhereTheInputEnds) {
+    fields.mode = Cruncher2Mode::raw;
+    services.unpacked = [](const std::string&) { return prg(0x0801, "program bytes and more"); };
+    EXPECT_EQ(run(),
+              "box[Error/16]: The output does not decrunch to its input: the first difference "
+              "is at $000F. The output was kept.");
 }
 
 TEST_F(Cruncher2Run, ARawCrunchIsDecrunchedWithItsDirectionAndComparedWithTheFile) {

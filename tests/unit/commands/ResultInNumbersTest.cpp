@@ -133,10 +133,10 @@ TEST_F(ResultInNumbersRun, AFailedRunIsReportedAsOneWhateverItWrote) {
     EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg gameA.prg"), outcomeBox({true, 1, 0}));
 }
 
-// A line whose files are not known for certain is neither weighed nor taken for a failure.
+// A line whose files the tool reads its own way is neither weighed nor taken for a failure.
 TEST_F(ResultInNumbersRun, ALineThatCannotBeReadAddsNothing) {
     services.duringRun = [this] { write("out.prg", "new"); };
-    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -oout.prg game?.prg"), outcomeBox({true, 0, 0}));
+    EXPECT_EQ(lastBoxAfterCrunching("exo.bat -rq -oout.prg gameA.prg"), outcomeBox({true, 0, 0}));
 }
 
 TEST_F(ResultInNumbersRun, TheBasicToolsOutputStandsBesideItsInput) {
@@ -145,6 +145,34 @@ TEST_F(ResultInNumbersRun, TheBasicToolsOutputStandsBesideItsInput) {
     runOrRefuse(services, CommandResult::command("exob.bat -r prog.prg"), kBasicToolRules);
     EXPECT_EQ(services.log.back(),
               "box[ok/0]: finished\n\nprog.prg.out.prg: 1,776 bytes from 2,000 (89%)");
+}
+
+// Several inputs: each has an output of its own, which the run must write, and each is weighed.
+TEST_F(ResultInNumbersRun, TheBasicToolIsHeldToEveryOutput) {
+    const std::string line = "exob.bat -r gameA.prg gameC.prg";
+    services.duringRun = [this] {
+        write("gameA.prg.out.prg", std::string(1500, 'q'));
+        write("gameC.prg.out.prg", std::string(500, 'q'));
+    };
+    runOrRefuse(services, CommandResult::command(line), kBasicToolRules);
+    EXPECT_EQ(services.log.back(),
+              "box[ok/0]: finished\n\ngameA.prg.out.prg: 1,500 bytes from 2,000 (75%)\n"
+              "gameC.prg.out.prg: 500 bytes from 569 (88%)");
+
+    makeOld("gameA.prg.out.prg");
+    makeOld("gameC.prg.out.prg");
+    services.duringRun = [this] { write("gameC.prg.out.prg", "again"); };
+    runOrRefuse(services, CommandResult::command(line), kBasicToolRules);
+    EXPECT_EQ(services.log.back(),
+              "box[Error/16]: The tool ended with status 0 but wrote no output file: "
+              "gameA.prg.out.prg.");
+
+    makeOld("gameC.prg.out.prg");
+    services.duringRun = [] {};
+    runOrRefuse(services, CommandResult::command(line), kBasicToolRules);
+    EXPECT_EQ(services.log.back(),
+              "box[Error/16]: The tool ended with status 0 but wrote no output file: "
+              "gameA.prg.out.prg and gameC.prg.out.prg.");
 }
 
 }  // namespace
