@@ -10,13 +10,14 @@
 #include "LoadedInput.h"
 #include "OutputOverInput.h"
 #include "ResultInNumbers.h"
+#include "RunPreview.h"
 
 namespace {
 
-constexpr const char* kPreviewCaption = "x";
 constexpr const char* kFinishedText = "finished";
 constexpr const char* kFinishedCaption = "ok";
 constexpr const char* kErrorCaption = "Error";
+constexpr const char* kStoppedCaption = "Stopped";
 constexpr const char* kNotStartedText = "The command interpreter could not be started.";
 
 // Linux signal names by number; index 0 is unused.
@@ -68,6 +69,12 @@ std::string withToolWords(const std::string& text, const RunStatus& status) {
     return status.output.empty() ? text : text + "\n\n" + status.output;
 }
 
+// The user ended the tool: what it wrote so far stays, unchecked.
+std::string stoppedText(const std::optional<ToolFiles>& files) {
+    return "Stopped. " + (files ? files->output : std::string("The output")) +
+           " may be incomplete.";
+}
+
 void showError(Services& services, const std::string& text) {
     services.messageBox(text, kErrorCaption, box::Ok | box::IconError);
 }
@@ -94,15 +101,20 @@ std::string describeMissingOutput(const std::string& outputName, const RunStatus
         "The tool ended with status 0 but wrote no output file: " + outputName + ".", status);
 }
 
-void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files, const ResultCheck& check) {
-    // The preview cannot cancel: however it is closed, the command runs.
-    services.ownerlessBox(commandLine, kPreviewCaption);
+RunEnd runCommandFlow(Services& services, const std::string& commandLine,
+                      const std::optional<ToolFiles>& files, const ResultCheck& check) {
+    if (!previewAllowsRun(services, commandLine, files)) {
+        return RunEnd::cancelled;
+    }
     std::optional<ResultInNumbers> result;
     if (files) {
         result.emplace(services, *files);  // the output as it stands right before the run
     }
     const RunStatus status = services.runCommand(commandLine);
+    if (status.stopped) {
+        services.messageBox(stoppedText(files), kStoppedCaption, box::Ok);
+        return RunEnd::ran;
+    }
     std::string failure = describeRunFailure(status);
     // Some tools print their usage for a word they do not know and still end with status 0.
     if (failure.empty() && result && !result->writtenDuringTheRun()) {
@@ -110,25 +122,26 @@ void runCommandFlow(Services& services, const std::string& commandLine,
     }
     if (!failure.empty()) {
         showError(services, failure);
-        return;
+        return RunEnd::ran;
     }
     std::string text = finishedText(result);
     const std::optional<CheckOutcome> outcome = result && check ? check(services) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);
-        return;
+        return RunEnd::ran;
     }
     if (outcome) {
         text += (text == kFinishedText ? "\n\n" : "\n") + outcome->text;
     }
     services.messageBox(text, kFinishedCaption, box::Ok);
+    return RunEnd::ran;
 }
 
-void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
-                 const ResultCheck& check) {
+RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
+                   const ResultCheck& check) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
-        return;
+        return RunEnd::refused;
     }
     // A line that cannot be read for certain runs as it always did.
     const std::optional<ToolWords> words =
@@ -137,11 +150,11 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
         for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
             if (const auto refusal = check(services, *words, tool)) {
                 showError(services, *refusal);
-                return;
+                return RunEnd::refused;
             }
         }
     }
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;
-    runCommandFlow(services, result.text(), files, check);
+    return runCommandFlow(services, result.text(), files, check);
 }

@@ -9,20 +9,24 @@
 #include "Services.h"
 #include "ToolFiles.h"
 
+// How a run button's work ended: nothing ran (refused before the preview, or the preview was
+// cancelled), or the command ran, whatever its outcome.
+enum class RunEnd { refused, cancelled, ran };
+
 // Shows the command, runs it, waits, then says "finished" or why it failed. Given the files the
 // command reads and writes, a run with status 0 that did not write its output is a failure, and
 // "finished" adds the result in numbers and what the check, if any, found.
-void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::optional<ToolFiles>& files = std::nullopt,
-                    const ResultCheck& check = {});
+RunEnd runCommandFlow(Services& services, const std::string& commandLine,
+                      const std::optional<ToolFiles>& files = std::nullopt,
+                      const ResultCheck& check = {});
 
 // A refusal goes to an "Error" box and nothing runs; so does a command whose output is one of
 // its inputs, or whose inputs cannot start where the target's BASIC starts, as far as the line,
 // read by the interpreter's and the tool's rules, and the inputs say so for certain. Any other
 // command goes through the run flow, with the files it reads and writes and the check of its
 // result.
-void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
-                 const ResultCheck& check = {});
+RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
+                   const ResultCheck& check = {});
 
 // The failure text for a run that did not end with status 0: the status line, then after a
 // blank line the end of what the command wrote, if anything; empty for a success.

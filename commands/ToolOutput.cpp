@@ -14,7 +14,7 @@ std::size_t indexOf(OutputStream stream) {
 // gaps (only once the reader has stopped) but never comes out of order.
 void ToolOutput::arrived(OutputStream stream, std::string_view bytes) {
     tails_[indexOf(stream)].append(bytes);
-    progress_.append(bytes);
+    progress_.append(bytes, indexOf(stream));
     std::string& waiting = waiting_[indexOf(stream)];
     waiting.append(bytes.substr(0, kWaitingBytes - std::min(kWaitingBytes, waiting.size())));
 }

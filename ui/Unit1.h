@@ -1,10 +1,13 @@
 // The main window: its controls, as laid out and bound in its layout table, and its handlers.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Cruncher2Command.h"
+#include "RunNote.h"
 #include "Vcl.h"
 
 class TForm1 : public TForm {
@@ -75,9 +78,10 @@ class TForm1 : public TForm {
     void chooseFileInto(TEdit* field, NameEffect how, const char* errorMessage);
     void putNamesInto(TEdit* field, NameEffect how, const std::vector<std::string>& names);
     Cruncher2Mode chosenMode() const;
-    void showRunProgress(const std::string& line);
-    std::string note_;                      // the first note line's own text
-    const char* runningTool_ = "exomizer";  // the tool the progress line names
+    // Runs from a page: its run button, its tool path field, the tool's usual name.
+    void runFromPage(TButton& button, const TEdit& toolPath, const char* usualName,
+                     const std::function<RunEnd()>& flow);
+    std::optional<RunNote> runNote_;  // the first note line and the run button during a run
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
     void readOptionBoxes(Cruncher2Fields& fields) const;

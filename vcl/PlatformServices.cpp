@@ -28,9 +28,10 @@ int RealServices::messageBox(const std::string& text, const std::string& caption
     return answer;
 }
 
-void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
+int RealServices::ownerlessBox(const std::string& text, const std::string& caption,
+                               unsigned flags) {
     const ClosesKept closesWait;  // the preview: the run and its report are still to come
-    showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
+    return showMessageBox(text, caption, flags, BoxModality::Ownerless);
 }
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {

@@ -8,10 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "Backend.h"
 #include "Services.h"
 
 // Runs the line through the command interpreter and waits for it, as system() would. When the
-// user chooses to stop the tool and close the program, the program ends through the services.
+// user chooses to stop the tool and close the program, the program ends through the services;
+// when the user chooses to stop the tool only, its whole tree is ended and the status says so.
 RunStatus runTool(const std::string& commandLine, Services& services);
 
 // While one lives (the preview, which leaves the main window usable), a form's close request
@@ -24,11 +26,9 @@ class ClosesKept {
     ClosesKept& operator=(const ClosesKept&) = delete;
 };
 
-// Hands the tool's latest line of output to `handler` as it arrives during a run (a few times a
-// second at most), and an empty line when the run ends: the window shows the run's progress.
-// Returns the handler it replaces.
-std::function<void(const std::string&)> showProgressWith(
-    std::function<void(const std::string&)> handler);
+// The control (a page's run button) whose click during the runs that follow asks whether to stop
+// the tool, as Escape in the program's window does; nullptr for none. Its caption is its form's.
+void stopRunsWith(NativeControl* control);
 
 // True while a tool runs.
 bool toolRunning();

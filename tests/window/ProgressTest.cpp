@@ -1,33 +1,65 @@
-// The first note line while a real tool runs: the tool's latest line as it arrives, named after
-// the tool, and the note's own text once the run has ended.
+// The window during a real run: the note line shows the tool's latest line and the seconds
+// elapsed, the page's run button reads "Stop", and both come back once the run has ended.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FormFixture.h"
+#include "RunWatch.h"
 #include "ToolRun.h"
 
 namespace {
 
 class RunProgress : public FormFixture {};
 
-TEST_F(RunProgress, TheToolsLatestLineStandsInTheNoteWhileItRuns) {
+TEST_F(RunProgress, TheNoteShowsTheLatestLineAndTheSecondsWhileTheButtonReadsStop) {
     create();
     const std::string note = form->Label3->Caption();
-    // What the note line says each time the run reports progress to the window.
+    const std::string caption = form->Button1->Caption();
+    // What the note line and the run button say each time the run reports to the window.
     std::vector<std::string> shown;
-    const auto window = showProgressWith(nullptr);
-    showProgressWith([&](const std::string& line) {
-        window(line);
-        shown.push_back(form->Label3->Caption());
-    });
-    const RunStatus status = runTool(
-        "printf ' pass 3: optimizing .'; sleep 0.4; printf '.\\n'; sleep 0.4; "
-        "echo ------------; sleep 0.4",
-        services);
-    showProgressWith(window);
-    EXPECT_EQ(status.exitStatus, 0);
-    EXPECT_EQ(shown, (std::vector<std::string>{"exomizer: pass 3: optimizing .",
-                                               "exomizer: pass 3: optimizing ..", note}));
+    const RunWatcher window = watchRunsWith({});
+    watchRunsWith({[&] {
+                       window.started();
+                       shown.push_back("button: " + form->Button1->Caption());
+                   },
+                   [&](const ToolProgress& progress) {
+                       window.progress(progress);
+                       shown.push_back(form->Label3->Caption());
+                   },
+                   [&] {
+                       window.ended();
+                       shown.push_back("button: " + form->Button1->Caption());
+                       shown.push_back(form->Label3->Caption());
+                   }});
+    services.runner = [&](const std::string& line) { return runTool(line, services); };
+    form->Edit1->SetText(
+        "printf ' pass 3: optimizing .'; sleep 0.3; printf '.\\n'; sleep 1.6; echo -----; true");
+    form->Edit2->SetText("in.prg");
+    form->Edit3->SetText("out.prg");
+    form->Button1Click(nullptr);
+    watchRunsWith(window);
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(shown.front(), "button: Stop");
+    EXPECT_EQ(shown[1], "exomizer: pass 3: optimizing .. (0 s)");
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "exomizer: pass 3: optimizing .. (1 s)"),
+              shown.end());
+    EXPECT_EQ(shown[shown.size() - 2], "button: " + caption);
+    EXPECT_EQ(shown.back(), note);
+}
+
+TEST_F(RunProgress, ACancelledPreviewLeavesNotRunOnTheNoteUntilTheNextRun) {
+    create();
+    const std::string note = form->Label3->Caption();
+    form->Edit2->SetText("in.prg");
+    form->Edit3->SetText("out.prg");
+    services.previewAnswers = {box::IdCancel, box::IdOk};
+    form->Button1Click(nullptr);
+    EXPECT_EQ(form->Label3->Caption(), "Not run.");
+    EXPECT_TRUE(services.entriesStartingWith("run:").empty());
+    form->Button1Click(nullptr);
+    EXPECT_EQ(form->Label3->Caption(), note);
+    EXPECT_EQ(services.entriesStartingWith("run:").size(), 1u);
 }
 
 }  // namespace
