@@ -318,16 +318,23 @@ a_long_command_fits_the_screen() {
     answer_box ok
 }
 
-# While a tool runs for 3 s, its latest line stands in the note line, a window that covered part
-# of the main window and went away leaves no hole, and a click on "Exomize" starts nothing, then
-# or afterwards; the note comes back after the run.
+# The note line's control while it starts with TEXT, if it does.
+note_starting() { # TEXT
+    probe controls "$main" | awk -F '\t' -v text="$1" \
+        '$2 == "Static" && index($11, text) == 1 { print; exit }'
+}
+
+# While a tool runs for 3 s, its latest line and the seconds elapsed stand in the note line, named
+# after the tool path's file, a window that covered part of the main window and went away leaves
+# no hole, and a click on "select out" opens nothing, then or afterwards; the note comes back
+# after the run.
 the_window_lives_through_a_long_run() {
     stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
     runs_before=$(wc -l <"$app/ran.txt")
     watch_consoles 6
     exomize_and_answer_the_preview
     # shellcheck disable=SC2016 # wait_for evaluates the condition itself
-    wait_for '[ -n "$(control_with_text "$main" Static "exomizer: crunching...")" ]' \
+    wait_for '[ -n "$(note_starting "exo.bat: crunching... (")" ]' \
         "the tool's line did not show in the note line"
     window=$(wait_window "$MAIN_CAPTION")
     left=$(field "$window" 3) top=$(field "$window" 4)
@@ -335,13 +342,13 @@ the_window_lives_through_a_long_run() {
     geometry="300x200+$((left + 100))+$((top + 60))"
     probe cover $((left + 100)) $((top + 60)) 300 200 400
     still_picture "$geometry" "$SHOTS/during-a-run.png"
-    click_line "$(control_with_text "$main" Button Exomize)"
+    click_line "$(control_with_text "$main" Button "select out")"
     expect_equal "notice" "$(box_text ok)" finished
     answer_box ok
     [ -n "$(control_with_text "$main" Static "$NOTE")" ] || fail "the note line did not come back"
     expect_no_console_seen "during a long run"
     # shellcheck disable=SC2016 # stays_false evaluates the condition itself
-    stays_false 1000 '[ -n "$(probe find x)" ]' || fail "a click during the run started another run"
+    stays_false 1000 '[ -n "$(probe find Open)" ]' || fail "a click during the run opened a dialog"
     expect_equal "runs" "$(wc -l <"$app/ran.txt")" $((runs_before + 1))
     import -window root -crop "$geometry" "$SHOTS/after-a-run.png"
     differing=$(compare -metric AE "$SHOTS/during-a-run.png" "$SHOTS/after-a-run.png" null: 2>&1) || true
@@ -639,13 +646,13 @@ question() {
     probe class '#32770' | awk -F '\t' '$11 == "Corvinta" { print; exit }'
 }
 
-# Waits for the question and checks what it asks.
-expect_question() {
+# Waits for the question and checks what it asks: QUESTION unless another is given.
+expect_question() { # [TEXT]
     # shellcheck disable=SC2016 # wait_for evaluates the condition itself
     wait_for '[ -n "$(question)" ]' "no question after the close request"
     asked=$(probe controls "$(field "$(question)" 1)" |
         awk -F '\t' '$2 == "Static" && $11 != "" { print $11 }')
-    expect_equal "question" "$asked" "$QUESTION"
+    expect_equal "question" "$asked" "${1:-$QUESTION}"
 }
 
 # Answers the question with a key, as a person does: N or Y.
@@ -698,6 +705,37 @@ closing_during_a_run_can_stop_the_tool() {
     wait_for '! pgrep -f long_tool.exe >/dev/null' "the tool outlived Yes"
 }
 
+# The preview's Cancel runs nothing and says so on the note line; during a run the button reads
+# Stop, and Escape in the window asks whether to stop the tool: Yes ends its whole job, keeps the
+# window, and the report says that the output may be incomplete.
+calling_off_the_preview_and_the_run() {
+    cp "$stub_tool" "$app/long_tool.exe"
+    printf '@echo off\r\n>>"%%~dp0ran.txt" echo exo.bat %%*\r\nset STUB_SLEEP=3600000\r\n"%%~dp0long_tool.exe"\r\n' \
+        >"$app/exo.bat"
+    rm -f "$app/out.prg"
+    start_on_the_cruncher_page
+    runs_before=$(wc -l <"$app/ran.txt")
+    click_line "$(control_with_text "$main" Button Exomize)"
+    preview=$(wait_window x)
+    click_line "$(control_with_text "$(field "$preview" 1)" Button Cancel)"
+    wait_gone x
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -n "$(control_with_text "$main" Static "Not run.")" ]' "the note did not say Not run."
+    expect_equal "runs after Cancel" "$(wc -l <"$app/ran.txt")" "$runs_before"
+    exomize_and_answer_the_preview
+    wait_for 'pgrep -f long_tool.exe >/dev/null' "the tool did not start"
+    [ -n "$(control_with_text "$main" Button Stop)" ] || fail "the run button does not read Stop"
+    give_keys "$(wait_window "$MAIN_CAPTION")"
+    xdotool key Escape
+    expect_question "Stop the tool?"
+    answer_question y
+    wait_for '! pgrep -f long_tool.exe >/dev/null' "the tool outlived Yes"
+    expect_equal "report" "$(box_text Stopped)" "Stopped. out.prg may be incomplete."
+    answer_box Stopped
+    [ -n "$(control_with_text "$main" Button Exomize)" ] || fail "the run button kept Stop"
+    closing_ends_with_status_0
+}
+
 a_renamed_copy_refuses_to_start() {
     cp "$corvinta" "$work/renamed/Corvinta.exe"
     start "$work/renamed" Corvinta.exe
@@ -736,5 +774,6 @@ cruncher2_at_144_dpi
 closing_ends_with_status_0
 closing_during_a_run_waits_for_the_report
 closing_during_a_run_can_stop_the_tool
+calling_off_the_preview_and_the_run
 a_renamed_copy_refuses_to_start
 echo "The Windows program passed its end-to-end journeys; screenshots in $SHOTS"

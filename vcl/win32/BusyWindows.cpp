@@ -70,6 +70,10 @@ void dispatchPendingMessages() {
     }
 }
 
+bool inputHeldBack() {
+    return inputHeld;
+}
+
 bool busyPointerShown() {
     return pointerBusy;
 }

@@ -1,0 +1,84 @@
+// The failure box's text for what the real tools wrote when they refused a command (recorded by
+// recorded/record.sh): the line that names the error comes first, whatever follows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "ToolOutput.h"
+
+namespace {
+
+std::string recorded(const std::string& name, const char* extension) {
+    std::ifstream file(std::string(CORVINTA_RECORDED_TOOL_WORDS) + "/" + name + extension,
+                       std::ios::binary);
+    EXPECT_TRUE(file) << name << extension;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// What the box shows for the recorded case, the output read in blocks as a run reads it.
+std::string shownFor(const std::string& name) {
+    ToolOutput output;
+    for (const auto& [stream, extension] : {std::pair{OutputStream::standardOutput, ".out"},
+                                            std::pair{OutputStream::standardError, ".err"}}) {
+        const std::string bytes = recorded(name, extension);
+        for (std::size_t at = 0; at < bytes.size(); at += 100) {
+            output.arrived(stream, std::string_view(bytes).substr(at, 100));
+        }
+    }
+    return output.shown();
+}
+
+TEST(ErrorFirst, TheToolsErrorLineOpensTheBox) {
+    struct Case {
+        const char* name;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"exobasic-n-and-N", "error: the -N and -n options can't be combined."},
+        {"exobasic-1.1.5-n-and-N", "error: the -N and -n options can't be combined."},
+        {"exobasic-n-out-of-range",
+         "error: invalid number for -n option, must be in the range of [0 - 63999]"},
+        {"exobasic-unknown-option", "error, invalid option \"-o\""},
+        {"exobasic-no-input", "error: at least one infile has to be specified."},
+        {"exomizer-3.1.1-bad-target",
+         "error: invalid value (99) for -t option, must be one of: 1, 20, 23, 52, 55, 16, 4, 64, "
+         "65, 128, 162, 168, 4032, 48075."},
+        {"exomizer-2.0.11-bad-target",
+         "error: invalid value, 99, for -t option, must be one of 1, 20, 23, 52, 55, 16, 4, 64, "
+         "128, 162 or 168."},
+        {"exomizer-3.1.1-no-mode", "Error: required command is missing."},
+        {"exomizer-2.0.11-no-mode", "Error: required command is missing."},
+        {"exomizer-1.1.5-no-input", "error: no input files to process."},
+        {"exomizer-2.0.11-unknown-option", "error, invalid option \"-P\" with argument \"0\""},
+        {"exomizer-3.1.1-unknown-option", "error, invalid option \"-Z\""},
+        {"exomizer-1.1.5-unknown-option", "error, invalid option \"-Z\""},
+        {"exomizer-1.1.5-r-and-s", "error: the -r, -l or -s options can't be combined."},
+        {"exomizer-3.1.1-passes-0",
+         "Error: invalid value for -p option, must be in the range of [1 - 100]"},
+        {"exomizer-3.1.1-no-start", "Error: no start argument given."},
+        {"exomizer-2.0.11-no-start", "Error: no start argument given."},
+        {"exomizer-3.1.1-raw-no-input", "Error: exactly one input file must be given."},
+    };
+    for (const Case& row : cases) {
+        const std::string shown = shownFor(row.name);
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), row.firstLine) << row.name;
+        EXPECT_EQ(shown.find(row.firstLine, 1), std::string::npos)
+            << row.name << ": the error line stands twice";
+    }
+}
+
+TEST(ErrorFirst, TheTailFollowsTheErrorLine) {
+    const std::string shown = shownFor("exobasic-n-and-N");
+    EXPECT_TRUE(shown.starts_with("error: the -N and -n options can't be combined.\n...\n"))
+        << shown;
+    // The error line, the mark of the cut, then the tail's 12 lines.
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 13) << shown;
+}
+
+}  // namespace

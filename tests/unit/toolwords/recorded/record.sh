@@ -1,0 +1,41 @@
+#!/bin/sh
+# Records what the real tools write when they refuse a command: for each case NAME, the command
+# in NAME.cmd, standard output in NAME.out, standard error in NAME.err and the exit status in
+# NAME.status. The test of the failure box's text reads them.
+# Usage: record.sh DIR_1.1.5 DIR_2.0.11 DIR_3.1.1   (each the src/ folder of a built release)
+set -eu
+[ $# -eq 3 ] || { echo "usage: $0 DIR_1.1.5 DIR_2.0.11 DIR_3.1.1" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+v1=$(cd "$1" && pwd) v2=$(cd "$2" && pwd) v3=$(cd "$3" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A C64 program with "10 SYS2061" and a little data after it.
+{ printf '\001\010\013\010\012\000\2362061\000\000\000' && head -c 200 /dev/zero; } >"$scratch/c64.prg"
+
+record() { # NAME VERSION TOOL ARGUMENT...
+    name=$1 dir=$2 tool=$3
+    shift 3
+    printf '%s %s\n' "$tool" "$*" >"$here/$name.cmd"
+    status=0
+    (cd "$scratch" && "$dir/$tool" "$@" >"$here/$name.out" 2>"$here/$name.err") || status=$?
+    echo "$status" >"$here/$name.status"
+}
+
+record exobasic-n-and-N "$v3" exobasic -n10,10 -N c64.prg
+record exobasic-n-out-of-range "$v3" exobasic -n99999 c64.prg
+record exobasic-unknown-option "$v3" exobasic -o c64.prg
+record exobasic-no-input "$v3" exobasic
+record exobasic-1.1.5-n-and-N "$v1" exobasic -n10,10 -N c64.prg
+record exomizer-3.1.1-bad-target "$v3" exomizer sfx sys -t99 c64.prg
+record exomizer-2.0.11-bad-target "$v2" exomizer sfx sys -t99 c64.prg
+record exomizer-3.1.1-no-mode "$v3" exomizer
+record exomizer-2.0.11-no-mode "$v2" exomizer
+record exomizer-1.1.5-no-input "$v1" exomizer
+record exomizer-2.0.11-unknown-option "$v2" exomizer mem -P0 c64.prg
+record exomizer-3.1.1-unknown-option "$v3" exomizer sfx sys -Z c64.prg
+record exomizer-1.1.5-unknown-option "$v1" exomizer -Z c64.prg
+record exomizer-1.1.5-r-and-s "$v1" exomizer -r -s sys c64.prg
+record exomizer-3.1.1-passes-0 "$v3" exomizer mem -p 0 c64.prg
+record exomizer-3.1.1-no-start "$v3" exomizer sfx
+record exomizer-2.0.11-no-start "$v2" exomizer sfx
+record exomizer-3.1.1-raw-no-input "$v3" exomizer raw -b -r
