@@ -56,6 +56,9 @@ class Services {
     // Runs one command line through the command interpreter and waits for it to end. What the
     // command writes goes on to the program's own output; its end comes back in the status.
     virtual RunStatus runCommand(const std::string& commandLine) = 0;
+    // Runs a command that corvinta asks on its own (no preview, no report): the window stays
+    // alive meanwhile, and the command's whole tree is ended after a few seconds at most.
+    virtual RunStatus askTool(const std::string& commandLine) = 0;
     // Opens a document with the desktop's viewer, without waiting.
     virtual void openDocument(const std::string& path) = 0;
     virtual bool fileExists(const std::string& path) = 0;

@@ -178,11 +178,23 @@ void TForm1::Button4Click(TObject*) {
     runFromPage(*Button4, *Edit11, "exomizer", [&] {
         Services& services = platformServices();
         const CommandResult command = buildCruncher2Command(fields, services.interpreter());
+        if (const auto gap =
+                command.reason() ? std::nullopt : checkCruncher2Version(services, fields)) {
+            services.messageBox(*gap, "Error", MB_OK | MB_ICONERROR);
+            return RunEnd::refused;
+        }
         return runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
                            [fields, line = command.text()](Services& running) {
                                return checkCruncher2Result(running, fields, line);
                            });
     });
+}
+
+std::optional<std::string> TForm1::checkCruncher2Version(Services& services,
+                                                         const Cruncher2Fields& fields) {
+    const std::optional<std::string> version = toolVersions_.versionOf(services, fields.toolPath);
+    Label19->SetCaption(version ? "exomizer " + *version : "");
+    return version ? describeGenerationGap(fields, *version, fields.toolPath) : std::nullopt;
 }
 
 void TForm1::helpbtnClick(TObject*) {

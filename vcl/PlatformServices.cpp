@@ -38,6 +38,10 @@ RunStatus RealServices::runCommand(const std::string& commandLine) {
     return runTool(commandLine, *this);
 }
 
+RunStatus RealServices::askTool(const std::string& commandLine) {
+    return askBriefly(commandLine, *this);
+}
+
 void RealServices::endProcess(int status) {
     std::exit(status);
 }

@@ -195,6 +195,32 @@ RunStatus runTool(const std::string& commandLine, Services& services) {
     return status;
 }
 
+RunStatus askBriefly(const std::string& commandLine, Services& services,
+                     std::chrono::milliseconds bound) {
+    InterpreterProcess process;
+    if (!process.start(commandLine)) {
+        return RunStatus::notStarted();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    const RunningTool busy;
+    ToolOutput output;
+    while (stillRunning(process, output)) {
+        if (closeToAskAbout) {
+            askToStop(process, output, services);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            process.endTree();
+            break;
+        }
+        process.waitPumpingEvents(streamsRead(output));
+    }
+    passOnTheRest(process, output);
+    RunStatus status = process.exitStatus();
+    status.output = output.shown();
+    status.standardOutputEnd = output.standardOutputEnd();
+    return status;
+}
+
 void stopRunsWith(NativeControl* control) {
     stopControl = control;
 }

@@ -5,6 +5,7 @@
 // that report, and one made during the run asks whether to stop the tool.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,12 @@
 // user chooses to stop the tool and close the program, the program ends through the services;
 // when the user chooses to stop the tool only, its whole tree is ended and the status says so.
 RunStatus runTool(const std::string& commandLine, Services& services);
+
+// Runs a command that corvinta asks on its own, as runTool does but with no progress shown and
+// no way to stop it but closing: after `bound` its whole tree is ended. The windows stay alive
+// and take no input meanwhile.
+RunStatus askBriefly(const std::string& commandLine, Services& services,
+                     std::chrono::milliseconds bound = std::chrono::seconds(5));
 
 // While one lives (the preview, which leaves the main window usable), a form's close request
 // waits for the report of the run that follows, as one made during the run does.

@@ -20,6 +20,7 @@ class ScriptedServices : public Services {
     std::deque<RunStatus> runResults;
     std::deque<int> boxAnswers;
     std::deque<int> previewAnswers;
+    std::deque<RunStatus> askResults;  // a tool not asked before answers as one not started
     std::deque<std::optional<std::string>> chooserAnswers;  // nullopt: cancelled
 
     std::set<std::string> existingFiles;
@@ -76,6 +77,10 @@ class ScriptedServices : public Services {
     RunStatus runCommand(const std::string& commandLine) override {
         log.push_back("run: " + commandLine);
         return runner ? runner(commandLine) : takeFront(runResults, RunStatus{});
+    }
+    RunStatus askTool(const std::string& commandLine) override {
+        log.push_back("ask: " + commandLine);
+        return takeFront(askResults, RunStatus::notStarted());
     }
     void openDocument(const std::string& path) override { log.push_back("open: " + path); }
     bool fileExists(const std::string& path) override {

@@ -1,5 +1,5 @@
-// The failure box's text for what the real tools wrote when they refused a command (recorded by
-// recorded/record.sh): the line that names the error comes first, whatever follows it.
+// What the real tools wrote (recorded by recorded/record.sh), read as corvinta reads it: the line
+// that names the error opens the failure box, whatever follows it; -v gives the version.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ToolOutput.h"
+#include "ToolVersion.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ TEST(ErrorFirst, TheTailFollowsTheErrorLine) {
         << shown;
     // The error line, the mark of the cut, then the tail's 12 lines.
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 13) << shown;
+}
+
+TEST(ToolVersion, ReadFromWhatEachGenerationAnswersToV) {
+    EXPECT_EQ(readExomizerVersion(recorded("exomizer-1.1.5-version", ".out")), "1.1.5");
+    EXPECT_EQ(readExomizerVersion(recorded("exomizer-2.0.11-version", ".out")), "2.0.11");
+    EXPECT_EQ(readExomizerVersion(recorded("exomizer-3.1.1-version", ".out")), "3.1.1");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Records what the real tools write when they refuse a command: for each case NAME, the command
-# in NAME.cmd, standard output in NAME.out, standard error in NAME.err and the exit status in
-# NAME.status. The test of the failure box's text reads them.
+# Records what the real tools write when they refuse a command or tell their version: for each
+# case NAME, the command in NAME.cmd, standard output in NAME.out, standard error in NAME.err
+# and the exit status in NAME.status. The tests of the failure box's text and of the version
+# read them.
 # Usage: record.sh DIR_1.1.5 DIR_2.0.11 DIR_3.1.1   (each the src/ folder of a built release)
 set -eu
 [ $# -eq 3 ] || { echo "usage: $0 DIR_1.1.5 DIR_2.0.11 DIR_3.1.1" >&2; exit 2; }
@@ -39,3 +40,6 @@ record exomizer-3.1.1-passes-0 "$v3" exomizer mem -p 0 c64.prg
 record exomizer-3.1.1-no-start "$v3" exomizer sfx
 record exomizer-2.0.11-no-start "$v2" exomizer sfx
 record exomizer-3.1.1-raw-no-input "$v3" exomizer raw -b -r
+record exomizer-1.1.5-version "$v1" exomizer -v
+record exomizer-2.0.11-version "$v2" exomizer -v
+record exomizer-3.1.1-version "$v3" exomizer -v
