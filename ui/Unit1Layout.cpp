@@ -224,7 +224,7 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
         {.kind = K::Label,  // the version the tool gave when asked
          CONTROL(Label19),
          .parent = "TabSheet2",
-         .place = {80, 0, 321, 13}},
+         .place = {120, 0, 281, 13}},
         {.kind = K::Edit,
          CONTROL(Edit11),
          .parent = "TabSheet2",
