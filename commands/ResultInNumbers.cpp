@@ -4,6 +4,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "LargerResult.h"
 #include "Thousands.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,15 @@ std::optional<std::string> ResultInNumbers::describe() const {
         return std::nullopt;
     }
     return describeSizes(files_.output, *outputBytes, *total);
+}
+
+std::optional<std::string> ResultInNumbers::describeGrowth(std::string_view toolOutput) const {
+    const std::optional<std::uintmax_t> outputBytes = sizeOf(services_.filePath(files_.output));
+    const std::optional<std::uintmax_t> total = inputBytes();
+    if (!writtenDuringTheRun() || !outputBytes || !total) {
+        return std::nullopt;
+    }
+    return describeLargerResult(*outputBytes, *total, toolOutput);
 }
 
 bool ResultInNumbers::writtenDuringTheRun() const {

@@ -48,9 +48,14 @@ unsigned refusalFlags(Refusal reason) {
 }
 
 // "finished", and the result in numbers under it, after a blank line, when there is one.
-std::string finishedText(const std::optional<ResultInNumbers>& result) {
+// A larger output than its inputs gets a word under the numbers.
+std::string finishedText(const std::optional<ResultInNumbers>& result, const RunStatus& status) {
     const std::optional<std::string> numbers = result ? result->describe() : std::nullopt;
-    return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
+    if (!numbers) {
+        return kFinishedText;
+    }
+    const std::optional<std::string> growth = result->describeGrowth(status.standardOutputEnd);
+    return std::string(kFinishedText) + "\n\n" + *numbers + (growth ? "\n" + *growth : "");
 }
 
 // A negative status is a Windows exception code (0xC0000005 for an access violation), which
@@ -124,7 +129,7 @@ RunEnd runCommandFlow(Services& services, const std::string& commandLine,
         showError(services, failure);
         return RunEnd::ran;
     }
-    std::string text = finishedText(result);
+    std::string text = finishedText(result, status);
     const std::optional<CheckOutcome> outcome = result && check ? check(services) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);

@@ -158,10 +158,10 @@ void TForm1::ModeClick(TObject*) {
     greyOptionsOfOtherModes();
 }
 
-// A machine whose effects cannot build shows the effect that does.
+// A machine whose effects cannot build shows the effect that does, until the target leaves it.
 void TForm1::targetChange(TObject*) {
-    effect->SetItemIndex(
-        static_cast<int>(effectForTarget(chosenItem(*target), chosenItem(*effect))));
+    effect->SetItemIndex(static_cast<int>(
+        effectMemory_.afterTargetChange(chosenItem(*target), chosenItem(*effect))));
 }
 
 void TForm1::Button4Click(TObject*) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Cruncher2Command.h"
+#include "EffectMemory.h"
 #include "RunNote.h"
 #include "ToolVersion.h"
 #include "Vcl.h"
@@ -88,6 +89,7 @@ class TForm1 : public TForm {
     std::optional<std::string> checkCruncher2Version(Services& services,
                                                      const Cruncher2Fields& fields);
     ToolVersions toolVersions_;
+    EffectMemory effectMemory_;  // the effect that PET 4032's "none" stands in for
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
     void readOptionBoxes(Cruncher2Fields& fields) const;

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "LargerResult.h"
 #include "ToolOutput.h"
 #include "ToolVersion.h"
 
@@ -86,6 +87,22 @@ TEST(ToolVersion, ReadFromWhatEachGenerationAnswersToV) {
     EXPECT_EQ(readExomizerVersion(recorded("exomizer-1.1.5-version", ".out")), "1.1.5");
     EXPECT_EQ(readExomizerVersion(recorded("exomizer-2.0.11-version", ".out")), "2.0.11");
     EXPECT_EQ(readExomizerVersion(recorded("exomizer-3.1.1-version", ".out")), "3.1.1");
+}
+
+TEST(LargerResult, TheDecrunchersSizeFromTheToolsMemoryLayout) {
+    // A 542-byte VIC-20 program that does not crunch: the output holds its load address, the
+    // crunched data ($0FFC to $1237) and the decruncher with its BASIC line.
+    for (const auto& [name, bytes] : {std::pair{"exomizer-3.1.1-vic20-larger", "318"},
+                                      std::pair{"exomizer-2.0.11-vic20-larger", "285"}}) {
+        const std::uintmax_t size = std::stoul(recorded(name, ".size"));
+        EXPECT_EQ(describeLargerResult(size, 542, recorded(name, ".out")),
+                  std::string("The output is larger than the input: the decruncher (about ") +
+                      bytes + " bytes) outweighs what crunching saves on a program this small.")
+            << name;
+        EXPECT_EQ(describeLargerResult(size, size, recorded(name, ".out")), std::nullopt) << name;
+    }
+    EXPECT_EQ(describeLargerResult(20, 10, "Writing 20 bytes"),
+              "The output is larger than the input: crunching does not pay on a file this small.");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Records what the real tools write when they refuse a command or tell their version: for each
-# case NAME, the command in NAME.cmd, standard output in NAME.out, standard error in NAME.err
-# and the exit status in NAME.status. The tests of the failure box's text and of the version
-# read them.
+# Records what the real tools write when they refuse a command, tell their version or crunch:
+# for each case NAME, the command in NAME.cmd, standard output in NAME.out, standard error in
+# NAME.err, the exit status in NAME.status (and for a crunch the output's size in NAME.size).
+# The tests of what corvinta reads from the tools' words read them.
 # Usage: record.sh DIR_1.1.5 DIR_2.0.11 DIR_3.1.1   (each the src/ folder of a built release)
 set -eu
 [ $# -eq 3 ] || { echo "usage: $0 DIR_1.1.5 DIR_2.0.11 DIR_3.1.1" >&2; exit 2; }
@@ -12,6 +12,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # A C64 program with "10 SYS2061" and a little data after it.
 { printf '\001\010\013\010\012\000\2362061\000\000\000' && head -c 200 /dev/zero; } >"$scratch/c64.prg"
+# A 542-byte VIC-20 program with "10 SYS4109" and bytes that do not crunch.
+{
+    printf '\001\020\013\020\012\000\2364109\000\000\000'
+    LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 528; i++) printf "%c", int(rand() * 256) }'
+} >"$scratch/vic.prg"
 
 record() { # NAME VERSION TOOL ARGUMENT...
     name=$1 dir=$2 tool=$3
@@ -43,3 +48,7 @@ record exomizer-3.1.1-raw-no-input "$v3" exomizer raw -b -r
 record exomizer-1.1.5-version "$v1" exomizer -v
 record exomizer-2.0.11-version "$v2" exomizer -v
 record exomizer-3.1.1-version "$v3" exomizer -v
+record exomizer-3.1.1-vic20-larger "$v3" exomizer sfx sys -t20 -o vic.out vic.prg
+wc -c <"$scratch/vic.out" >"$here/exomizer-3.1.1-vic20-larger.size"
+record exomizer-2.0.11-vic20-larger "$v2" exomizer sfx sys -t20 -o vic.out vic.prg
+wc -c <"$scratch/vic.out" >"$here/exomizer-2.0.11-vic20-larger.size"
