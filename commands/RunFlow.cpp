@@ -11,6 +11,7 @@
 #include "OutputOverInput.h"
 #include "ResultInNumbers.h"
 #include "RunPreview.h"
+#include "ToolWordsExplained.h"
 
 namespace {
 
@@ -69,9 +70,14 @@ std::string statusText(int exitStatus) {
     return hex;
 }
 
-// The tool's own last words usually say why, so they stand under the status, set apart.
+// The tool's own last words usually say why, so they stand under the status, set apart; words
+// that do not say what to do get a sentence of advice under them.
 std::string withToolWords(const std::string& text, const RunStatus& status) {
-    return status.output.empty() ? text : text + "\n\n" + status.output;
+    if (status.output.empty()) {
+        return text;
+    }
+    const std::optional<std::string> advice = explainToolWords(status.output);
+    return text + "\n\n" + status.output + (advice ? "\n\n" + *advice : "");
 }
 
 // The user ended the tool: what it wrote so far stays, unchecked.

@@ -9,8 +9,10 @@
 #include <utility>
 
 #include "LargerResult.h"
+#include "RunFlow.h"
 #include "ToolOutput.h"
 #include "ToolVersion.h"
+#include "ToolWordsExplained.h"
 
 namespace {
 
@@ -81,6 +83,29 @@ TEST(ErrorFirst, TheTailFollowsTheErrorLine) {
         << shown;
     // The error line, the mark of the cut, then the tail's 12 lines.
     EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 13) << shown;
+}
+
+// Each row of the table against the words the real tool wrote for its cause: the failure box
+// shows the tool's words, then the advice.
+TEST(ExplainedToolWords, EachRowMeetsTheRecordedWordsOfItsCause) {
+    const std::pair<const char*, const char*> causes[] = {
+        {"out of range for op $4C", "exomizer-3.1.1-start-bin"},
+        {"Parse failure.", "exomizer-2.0.11-start-bin"},
+        {"symbol c_effect_color not found", "exomizer-3.1.1-pet-border-flash"},
+        {"symbol c_border_color not found", "exomizer-2.0.11-pet-fast-effect"},
+        {"invalid address for -l option", "exomizer-2.0.11-load-auto"},
+    };
+    ASSERT_EQ(std::size(causes), kExplainedToolWords.size());
+    for (std::size_t row = 0; row < kExplainedToolWords.size(); ++row) {
+        const auto& [message, name] = causes[row];
+        EXPECT_STREQ(kExplainedToolWords[row].message, message);
+        RunStatus status{true, std::stoi(recorded(name, ".status")), 0, shownFor(name)};
+        const std::string box = describeRunFailure(status);
+        EXPECT_TRUE(box.ends_with(std::string("\n\n") + kExplainedToolWords[row].advice))
+            << name << ": " << box;
+        EXPECT_NE(box.find(message), std::string::npos) << name << ": " << box;
+    }
+    EXPECT_EQ(explainToolWords(shownFor("exomizer-3.1.1-bad-target")), std::nullopt);
 }
 
 TEST(ToolVersion, ReadFromWhatEachGenerationAnswersToV) {

@@ -17,6 +17,8 @@ trap 'rm -rf "$scratch"' EXIT
     printf '\001\020\013\020\012\000\2364109\000\000\000'
     LC_ALL=C awk 'BEGIN { srand(3); for (i = 0; i < 528; i++) printf "%c", int(rand() * 256) }'
 } >"$scratch/vic.prg"
+# A PET 4032 program with "10 SYS1037" at $0401.
+{ printf '\001\004\013\004\012\000\2361037\000\000\000' && head -c 100 /dev/zero; } >"$scratch/pet.prg"
 
 record() { # NAME VERSION TOOL ARGUMENT...
     name=$1 dir=$2 tool=$3
@@ -52,3 +54,8 @@ record exomizer-3.1.1-vic20-larger "$v3" exomizer sfx sys -t20 -o vic.out vic.pr
 wc -c <"$scratch/vic.out" >"$here/exomizer-3.1.1-vic20-larger.size"
 record exomizer-2.0.11-vic20-larger "$v2" exomizer sfx sys -t20 -o vic.out vic.prg
 wc -c <"$scratch/vic.out" >"$here/exomizer-2.0.11-vic20-larger.size"
+record exomizer-3.1.1-start-bin "$v3" exomizer sfx bin -o out.prg c64.prg
+record exomizer-2.0.11-start-bin "$v2" exomizer sfx bin -o out.prg c64.prg
+record exomizer-3.1.1-pet-border-flash "$v3" exomizer sfx sys -t4032 -o out.prg pet.prg
+record exomizer-2.0.11-pet-fast-effect "$v2" exomizer sfx sys -t4032 -x1 -o out.prg pet.prg
+record exomizer-2.0.11-load-auto "$v2" exomizer mem -l auto -o out.prg c64.prg
