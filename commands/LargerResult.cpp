@@ -33,8 +33,7 @@ std::optional<std::string> describeLargerResult(std::uintmax_t outputBytes,
     const std::optional<std::uintmax_t> crunched = crunchedLength(toolOutput);
     constexpr std::uintmax_t kLoadAddress = 2;
     if (!crunched || outputBytes < *crunched + kLoadAddress) {
-        return "The output is larger than the input: crunching does not pay on a file this "
-               "small.";
+        return std::nullopt;  // no decruncher to speak of, or a decrunch (raw -d) that grows
     }
     return "The output is larger than the input: the decruncher (about " +
            std::to_string(outputBytes - kLoadAddress - *crunched) +

@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-// Nothing unless the output is larger than the inputs. The decruncher's size comes from the
-// tool's memory layout ("Crunched data | $0FFB| $1237|") and the output's size: what the file
-// holds besides its load address and the crunched data.
+// Nothing unless the output is larger than the inputs and the tool printed the memory layout of
+// a self-decrunching output (a decrunch, or the BASIC tool, may well grow a file). The
+// decruncher's size comes from that layout ("Crunched data | $0FFB| $1237|") and the output's
+// size: what the file holds besides its load address and the crunched data.
 std::optional<std::string> describeLargerResult(std::uintmax_t outputBytes,
                                                 std::uintmax_t inputBytes,
                                                 std::string_view toolOutput);

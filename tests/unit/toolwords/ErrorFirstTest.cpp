@@ -126,8 +126,8 @@ TEST(LargerResult, TheDecrunchersSizeFromTheToolsMemoryLayout) {
             << name;
         EXPECT_EQ(describeLargerResult(size, size, recorded(name, ".out")), std::nullopt) << name;
     }
-    EXPECT_EQ(describeLargerResult(20, 10, "Writing 20 bytes"),
-              "The output is larger than the input: crunching does not pay on a file this small.");
+    EXPECT_EQ(describeLargerResult(20, 10, " Writing 20 bytes to \"out\"."), std::nullopt)
+        << "no decruncher: a decrunch grows its file";
 }
 
 }  // namespace
