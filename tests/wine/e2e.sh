@@ -87,8 +87,31 @@ stop_program() {
 trap 'stop_program; forget_density' EXIT
 
 start() { # FOLDER EXE
+    program_folder=$1
     (cd "$1" && exec wine "$2" >>"$LOG" 2>&1) &
     program=$!
+}
+
+# What the preview adds under the command when the run replaces NAME, a file that exists (a name
+# relative to the folder the program runs in): its size and time of change.
+replaced_line() { # NAME
+    size=$(stat -c %s "$program_folder/$1" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
+    changed=$(LC_ALL=C date -d "@$(stat -c %Y "$program_folder/$1")" '+%-d %b %Y %H:%M')
+    [ "$size" = 1 ] && size="1 byte" || size="$size bytes"
+    printf '%s exists (%s, %s) and will be replaced.' "$1" "$size" "$changed"
+}
+
+# The preview shows COMMAND and, where the output exists, the line about replacing it, which
+# must name the file as it stands.
+expect_preview() { # WHAT COMMAND
+    shown=$(box_text x)
+    case $shown in
+    "$2\\n\\n"*)
+        replaced=${shown#"$2\\n\\n"}
+        expect_equal "$1: the replaced output" "$replaced" "$(replaced_line "${replaced%% exists (*}")"
+        ;;
+    *) expect_equal "$1" "$shown" "$2" ;;
+    esac
 }
 
 # Waits for the program to end and checks its exit status.
@@ -188,7 +211,7 @@ cruncher_journey() {
     type_into Edit3 out.prg
     recording_batch exo.bat 0
     click_line "$(control_with_text "$main" Button Exomize)"
-    expect_equal "preview" "$(box_text x)" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
+    expect_preview "preview" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
     # The preview has no owner: the main window stays usable behind it.
     expect_equal "main window during the preview" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 1
     answer_box x
@@ -241,7 +264,7 @@ exomize_and_answer_the_preview() {
 
 exomize_and_answer_the_preview_of() { # COMMAND
     click_line "$(control_with_text "$main" Button Exomize)"
-    expect_equal "preview" "$(box_text x)" "$1"
+    expect_preview "preview" "$1"
     answer_box x
 }
 
@@ -482,7 +505,7 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     expect_equal "target after Down" "$(field "$(control_named target)" 10)" index=1
     expect_equal "effect after Down" "$(field "$(control_named effect)" 11)" none
     click_line "$(control_named Button4)"
-    expect_equal "preview" "$(box_text x)" \
+    expect_preview "preview" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -o out.prg -- game.prg"
     answer_box x
     # The stand-in's desfx writes nothing: the result stays unchecked.
@@ -497,7 +520,7 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     click_line "$(control_named reverse)"
     screenshot "$MAIN_CAPTION" cruncher2-raw
     click_line "$(control_named Button4)"
-    expect_equal "preview in raw" "$(box_text x)" \
+    expect_preview "preview in raw" \
         "$tool_folder_dos\\exomizer.exe raw -r -o out.prg -- game.prg"
     answer_box x
     answer_box ok
@@ -559,7 +582,7 @@ cruncher2_by_keys() {
     xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     expect_focus_on Button4
     xdotool key Return
-    expect_equal "preview" "$(box_text x)" \
+    expect_preview "preview" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -x1 -o out.prg -- game.prg"
     answer_by_return x
     expect_equal "notice" "$(box_text ok)" \
@@ -605,7 +628,7 @@ basic_journey() {
     expect_equal "b_r ticked" "$(checked b_r)" checked
     recording_batch exob.bat 0
     click_line "$(control_with_text "$main" Button RUN)"
-    expect_equal "preview" "$(box_text x)" "$app_dos\\exob.bat -r prog.prg"
+    expect_preview "preview" "$app_dos\\exob.bat -r prog.prg"
     answer_box x
     expect_equal "notice" "$(box_text ok)" finished
     expect_equal "what ran" "$(last_run)" "exob.bat -r prog.prg"
