@@ -30,8 +30,15 @@ int RealServices::messageBox(const std::string& text, const std::string& caption
 
 int RealServices::ownerlessBox(const std::string& text, const std::string& caption,
                                unsigned flags) {
-    const ClosesKept closesWait;  // the preview: the run and its report are still to come
-    return showMessageBox(text, caption, flags, BoxModality::Ownerless);
+    int answer = 0;
+    {
+        const ClosesKept closesWait;  // the preview: the run and its report are still to come
+        answer = showMessageBox(text, caption, flags, BoxModality::Ownerless);
+    }
+    if (answer != box::IdOk) {
+        honourKeptClose();  // no run follows: a close asked for meanwhile is carried out now
+    }
+    return answer;
 }
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {

@@ -109,12 +109,21 @@ click_control Button1
 answer_stop_question y "a click on Stop"
 expect_stopped "$group"
 
-# The window is as usable as before: the next run starts from the same button.
+# The window is as usable as before: the next run starts from the same button. A close request
+# while its preview is open waits for it; Cancel then ends the program at once, nothing run.
 # shellcheck disable=SC2016 # the stand-in expands these itself
 printf '#!/bin/sh\necho run >>"$0.runs"\ntouch out.prg\n' >"$EXO"
-: >"$EXO.runs"
+rm -f "$EXO.runs"
 click_control Button1
 preview=$(wait_window '^x$') || fail "no preview after a stopped run"
+xdotool windowactivate --sync "$MAIN" key alt+F4
+stays_false 500 "! kill -0 $PROGRAM_PID 2>/dev/null" || fail "the program did not wait for the preview"
 xdotool windowactivate --sync "$preview" key Escape
-close_program
+# shellcheck disable=SC2016 # poll evaluates the condition itself
+poll 100 '! kill -0 "$PROGRAM_PID" 2>/dev/null' || fail "the program did not end after Cancel"
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ ! -f "$EXO.runs" ] || fail "the tool ran after Cancel"
 echo "PASS [$E2E_NAME]"
