@@ -166,6 +166,15 @@ bool askToStopTool(InterpreterProcess& process, ToolOutput& output) {
     return true;
 }
 
+// How the run ended, once what it left in the pipes has been passed on.
+RunStatus outcomeOf(InterpreterProcess& process, ToolOutput& output) {
+    passOnTheRest(process, output);
+    RunStatus status = process.exitStatus();
+    status.output = output.shown();
+    status.standardOutputEnd = output.standardOutputEnd();
+    return status;
+}
+
 }  // namespace
 
 RunStatus runTool(const std::string& commandLine, Services& services) {
@@ -187,11 +196,8 @@ RunStatus runTool(const std::string& commandLine, Services& services) {
         }
         process.waitPumpingEvents(streamsRead(output));
     }
-    passOnTheRest(process, output);
-    RunStatus status = process.exitStatus();
+    RunStatus status = outcomeOf(process, output);
     status.stopped = stopped;
-    status.output = output.shown();
-    status.standardOutputEnd = output.standardOutputEnd();
     return status;
 }
 
@@ -214,11 +220,7 @@ RunStatus askBriefly(const std::string& commandLine, Services& services,
         }
         process.waitPumpingEvents(streamsRead(output));
     }
-    passOnTheRest(process, output);
-    RunStatus status = process.exitStatus();
-    status.output = output.shown();
-    status.standardOutputEnd = output.standardOutputEnd();
-    return status;
+    return outcomeOf(process, output);
 }
 
 void stopRunsWith(NativeControl* control) {

@@ -1,6 +1,7 @@
 // The window during a real run: the note line shows the tool's latest line and the seconds
 // elapsed, the page's run button reads "Stop", and both come back once the run has ended.
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,17 @@ TEST_F(RunProgress, ACancelledPreviewLeavesNotRunOnTheNoteUntilTheNextRun) {
     form->Button1Click(nullptr);
     EXPECT_EQ(form->Label3->Caption(), note);
     EXPECT_EQ(services.entriesStartingWith("run:").size(), 1u);
+}
+
+TEST_F(RunProgress, AToolAskedOnItsOwnIsEndedAfterItsBound) {
+    create();
+    const auto start = std::chrono::steady_clock::now();
+    const RunStatus status =
+        askBriefly("echo asked; sleep 30 & sleep 30", services, std::chrono::milliseconds(300));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(status.signal, 0) << "the tool was ended";
+    EXPECT_EQ(status.standardOutputEnd, "asked\n");
+    EXPECT_EQ(form->Button1->Caption(), "Exomize") << "no run shows";
 }
 
 }  // namespace
