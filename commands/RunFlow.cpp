@@ -149,7 +149,7 @@ RunEnd runCommandFlow(Services& services, const std::string& commandLine,
 }
 
 RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
-                   const ResultCheck& check) {
+                   const ResultCheck& check, const ToolCheck& toolCheck) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
         return RunEnd::refused;
@@ -164,6 +164,10 @@ RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRu
                 return RunEnd::refused;
             }
         }
+    }
+    if (const auto refusal = toolCheck ? toolCheck(services) : std::nullopt) {
+        showError(services, *refusal);
+        return RunEnd::refused;
     }
     const std::optional<ToolFiles> files =
         words ? toolFiles(*words, tool, opensThrough(services)) : std::nullopt;

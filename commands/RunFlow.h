@@ -1,6 +1,7 @@
 // The steps every run button ends with: preview, run, and an honest report of the outcome.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,13 @@ RunEnd runCommandFlow(Services& services, const std::string& commandLine,
 // its inputs, or whose inputs cannot start where the target's BASIC starts, as far as the line,
 // read by the interpreter's and the tool's rules, and the inputs say so for certain. Any other
 // command goes through the run flow, with the files it reads and writes and the check of its
-// result.
+// result, after the tool check, if any, has refused nothing.
+// A check of the tool itself (which generation it is), made only once the command has passed
+// the checks that read its files: its refusal, if any.
+using ToolCheck = std::function<std::optional<std::string>(Services&)>;
+
 RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
-                   const ResultCheck& check = {});
+                   const ResultCheck& check = {}, const ToolCheck& toolCheck = {});
 
 // The failure text for a run that did not end with status 0: the status line, then after a
 // blank line the end of what the command wrote, if anything; empty for a success.

@@ -178,15 +178,12 @@ void TForm1::Button4Click(TObject*) {
     runFromPage(*Button4, *Edit11, "exomizer", [&] {
         Services& services = platformServices();
         const CommandResult command = buildCruncher2Command(fields, services.interpreter());
-        if (const auto gap =
-                command.reason() ? std::nullopt : checkCruncher2Version(services, fields)) {
-            services.messageBox(*gap, "Error", MB_OK | MB_ICONERROR);
-            return RunEnd::refused;
-        }
-        return runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
-                           [fields, line = command.text()](Services& running) {
-                               return checkCruncher2Result(running, fields, line);
-                           });
+        return runOrRefuse(
+            services, command, cruncher2ToolRules(fields.mode),
+            [fields, line = command.text()](Services& running) {
+                return checkCruncher2Result(running, fields, line);
+            },
+            [this, &fields](Services& asking) { return checkCruncher2Version(asking, fields); });
     });
 }
 
