@@ -16,7 +16,7 @@ stand_in() { # VERSION
 if [ "\$1" = -v ]; then
     echo asked >>"\$0.asked"
     echo ----------------------------------------------------------------------------
-    echo "Exomizer v$1 Copyright (c) 2002-2018 Magnus Lind. (magli143@gmail.com)"
+    echo "Exomizer v$1 Copyright (c) 2002-2018"
     echo ----------------------------------------------------------------------------
     exit 0
 fi
