@@ -22,20 +22,21 @@ std::string trimmed(const std::string& line) {
 
 }  // namespace
 
-void ProgressLine::append(std::string_view bytes) {
+void ProgressLine::append(std::string_view bytes, std::size_t stream) {
+    std::string& current = current_[stream % current_.size()];
     for (const char c : bytes) {
         if (c == '\n' || c == '\r') {
-            if (saysSomething(current_)) {
-                last_ = current_;
+            if (saysSomething(current)) {
+                last_ = current;
             }
-            current_.clear();
-        } else if (current_.size() < kKeptCharacters) {
+            current.clear();
+        } else if (current.size() < kKeptCharacters) {
             const auto byte = static_cast<unsigned char>(c);
-            current_ += byte < 0x20 || byte == 0x7F ? (c == '\t' ? ' ' : '?') : c;
+            current += byte < 0x20 || byte == 0x7F ? (c == '\t' ? ' ' : '?') : c;
         }
     }
 }
 
 std::string ProgressLine::latest() const {
-    return trimmed(saysSomething(current_) ? current_ : last_);
+    return trimmed(last_);
 }

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <system_error>
 
+#include "LargerResult.h"
+#include "Thousands.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,19 +29,6 @@ std::optional<std::uintmax_t> sizeOf(const fs::path& path) {
     }
     const std::uintmax_t size = fs::file_size(path, error);
     return error ? std::nullopt : std::optional(size);
-}
-
-// 1444 as "1,444".
-std::string withThousands(std::uintmax_t number) {
-    const std::string digits = std::to_string(number);
-    std::string grouped;
-    for (std::size_t at = 0; at < digits.size(); ++at) {
-        if (at > 0 && (digits.size() - at) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[at];
-    }
-    return grouped;
 }
 
 }  // namespace
@@ -68,6 +58,15 @@ std::optional<std::string> ResultInNumbers::describe() const {
         return std::nullopt;
     }
     return describeSizes(files_.output, *outputBytes, *total);
+}
+
+std::optional<std::string> ResultInNumbers::describeGrowth(std::string_view toolOutput) const {
+    const std::optional<std::uintmax_t> outputBytes = sizeOf(services_.filePath(files_.output));
+    const std::optional<std::uintmax_t> total = inputBytes();
+    if (!writtenDuringTheRun() || !outputBytes || !total) {
+        return std::nullopt;
+    }
+    return describeLargerResult(*outputBytes, *total, toolOutput);
 }
 
 bool ResultInNumbers::writtenDuringTheRun() const {

@@ -23,6 +23,9 @@ class ResultInNumbers {
 
     // Nothing unless the output was written during the run and every size can be read.
     std::optional<std::string> describe() const;
+    // Why the output is larger than the inputs (LargerResult.h), when it was written during the
+    // run and is; TOOL_OUTPUT is the end of what the tool wrote on standard output.
+    std::optional<std::string> describeGrowth(std::string_view toolOutput) const;
     // Whether the output's time of change moved during the run, to a time not before its start.
     bool writtenDuringTheRun() const;
 

@@ -11,14 +11,16 @@
 #include "LoadedInput.h"
 #include "OutputOverInput.h"
 #include "OverwriteRecheck.h"
+#include "RunPreview.h"
 #include "RunResults.h"
+#include "ToolWordsExplained.h"
 
 namespace {
 
-constexpr const char* kPreviewCaption = "x";
 constexpr const char* kFinishedText = "finished";
 constexpr const char* kFinishedCaption = "ok";
 constexpr const char* kErrorCaption = "Error";
+constexpr const char* kStoppedCaption = "Stopped";
 constexpr const char* kNotStartedText = "The command interpreter could not be started.";
 
 // Linux signal names by number; index 0 is unused.
@@ -49,9 +51,14 @@ unsigned refusalFlags(Refusal reason) {
 }
 
 // "finished", and the result in numbers under it, after a blank line, when there is one.
-std::string finishedText(const RunResults& results) {
+// A larger output than its inputs gets a word under the numbers.
+std::string finishedText(const RunResults& results, const RunStatus& status) {
     const std::optional<std::string> numbers = results.describe();
-    return numbers ? std::string(kFinishedText) + "\n\n" + *numbers : kFinishedText;
+    if (!numbers) {
+        return kFinishedText;
+    }
+    const std::optional<std::string> growth = results.describeGrowth(status.standardOutputEnd);
+    return std::string(kFinishedText) + "\n\n" + *numbers + (growth ? "\n" + *growth : "");
 }
 
 // A negative status is a Windows exception code (0xC0000005 for an access violation), which
@@ -65,9 +72,24 @@ std::string statusText(int exitStatus) {
     return hex;
 }
 
-// The tool's own last words usually say why, so they stand under the status, set apart.
+// The tool's own last words usually say why, so they stand under the status, set apart; words
+// that do not say what to do get a sentence of advice under them.
 std::string withToolWords(const std::string& text, const RunStatus& status) {
-    return status.output.empty() ? text : text + "\n\n" + status.output;
+    if (status.output.empty()) {
+        return text;
+    }
+    const std::optional<std::string> advice = explainToolWords(status.output);
+    return text + "\n\n" + status.output + (advice ? "\n\n" + *advice : "");
+}
+
+// The user ended the tool: what it wrote so far stays, unchecked.
+std::string stoppedText(const std::vector<ToolFiles>& files) {
+    std::string outputs;
+    for (const ToolFiles& output : files) {
+        outputs += (outputs.empty() ? "" : " and ") + output.output;
+    }
+    return "Stopped. " + (outputs.empty() ? std::string("The output") : outputs) +
+           " may be incomplete.";
 }
 
 // Memory running out while the result is checked leaves the run's report standing, with why
@@ -106,17 +128,22 @@ std::string describeMissingOutput(const std::string& outputName, const RunStatus
         "The tool ended with status 0 but wrote no output file: " + outputName + ".", status);
 }
 
-void runCommandFlow(Services& services, const std::string& commandLine,
-                    const std::vector<ToolFiles>& files, const ResultCheck& check,
-                    const RunGuard& guard) {
-    // The preview cannot cancel: however it is closed, the command runs.
-    services.ownerlessBox(commandLine, kPreviewCaption);
+RunEnd runCommandFlow(Services& services, const std::string& commandLine,
+                      const std::vector<ToolFiles>& files, const ResultCheck& check,
+                      const RunGuard& guard) {
+    if (!previewAllowsRun(services, commandLine, files)) {
+        return RunEnd::cancelled;
+    }
     if (const std::optional<std::string> refusal = guard ? guard() : std::nullopt) {
         showError(services, *refusal);
-        return;
+        return RunEnd::refused;
     }
     const RunResults results(services, files);  // the outputs as they stand right before the run
     const RunStatus status = services.runCommand(commandLine);
+    if (status.stopped) {
+        services.messageBox(stoppedText(files), kStoppedCaption, box::Ok);
+        return RunEnd::ran;
+    }
     std::string failure = describeRunFailure(status);
     // Some tools print their usage for a word they do not know and still end with status 0.
     if (const std::string unwritten = results.unwritten(); failure.empty() && !unwritten.empty()) {
@@ -124,31 +151,32 @@ void runCommandFlow(Services& services, const std::string& commandLine,
     }
     if (!failure.empty()) {
         showError(services, failure);
-        return;
+        return RunEnd::ran;
     }
-    std::string text = finishedText(results);
+    std::string text = finishedText(results, status);
     const std::optional<CheckOutcome> outcome =
         results.known() && check ? checkResult(services, check) : std::nullopt;
     if (outcome && !outcome->holds) {
         showError(services, outcome->text);
-        return;
+        return RunEnd::ran;
     }
     if (outcome) {
         text += (text == kFinishedText ? "\n\n" : "\n") + outcome->text;
     }
     services.messageBox(text, kFinishedCaption, box::Ok);
+    return RunEnd::ran;
 }
 
-void runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
-                 const ResultCheck& check) {
+RunEnd runOrRefuse(Services& services, const CommandResult& result, const ToolRules& tool,
+                   const ResultCheck& check, const ToolCheck& toolCheck) {
     if (const std::optional<Refusal> reason = result.reason()) {
         services.messageBox(result.text(), kErrorCaption, refusalFlags(*reason));
-        return;
+        return RunEnd::refused;
     }
     const std::optional<std::vector<std::string>> lineWords = services.commandWords(result.text());
     if (!lineWords) {
         showError(services, describeUnreadableNames());
-        return;
+        return RunEnd::refused;
     }
     // Words the tool reads in a way of its own (several flags in one) go to the tool unchecked.
     const std::optional<ToolWords> words = toolWordsOf(lineWords, tool);
@@ -156,12 +184,16 @@ void runOrRefuse(Services& services, const CommandResult& result, const ToolRule
         for (const auto check : {describeOutputOverInput, describeBasicStartProblem}) {
             if (const auto refusal = check(services, *words, tool)) {
                 showError(services, *refusal);
-                return;
+                return RunEnd::refused;
             }
         }
     }
+    if (const auto refusal = toolCheck ? toolCheck(services) : std::nullopt) {
+        showError(services, *refusal);
+        return RunEnd::refused;
+    }
     const std::vector<ToolFiles> files =
         words ? toolFileSets(*words, tool, opensThrough(services)) : std::vector<ToolFiles>{};
-    runCommandFlow(services, result.text(), files, check,
-                   OverwriteRecheck(services, result.text(), tool));
+    return runCommandFlow(services, result.text(), files, check,
+                          OverwriteRecheck(services, result.text(), tool));
 }

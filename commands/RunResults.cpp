@@ -31,3 +31,7 @@ std::optional<std::string> RunResults::describe() const {
     }
     return lines;
 }
+
+std::optional<std::string> RunResults::describeGrowth(std::string_view toolOutput) const {
+    return results_.size() == 1 ? results_.front().describeGrowth(toolOutput) : std::nullopt;
+}

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ResultInNumbers.h"
@@ -23,6 +24,9 @@ class RunResults {
     // One line per output in numbers ("out.prg: 1,444 bytes from 2,569 (56%)"); nothing when
     // no output can be weighed.
     std::optional<std::string> describe() const;
+    // Why a single output is larger than its inputs (ResultInNumbers::describeGrowth); nothing
+    // for several outputs or none.
+    std::optional<std::string> describeGrowth(std::string_view toolOutput) const;
 
   private:
     std::vector<ToolFiles> outputs_;

@@ -25,8 +25,8 @@ constexpr unsigned DefaultButton2 = 0x100;
 constexpr unsigned ButtonMask = 0xF;
 constexpr unsigned IconMask = 0xF0;
 constexpr unsigned DefaultMask = 0xF00;
-constexpr int IdOk = 1;      // the box was closed with OK, Return, Escape or its close button
-constexpr int IdCancel = 2;  // the box was closed with Cancel (OK/Cancel boxes only)
+constexpr int IdOk = 1;      // OK or Return; in an OK-only box also Escape or its close button
+constexpr int IdCancel = 2;  // Cancel, Escape or the close button of an OK/Cancel box
 constexpr int IdYes = 6;
 constexpr int IdNo = 7;
 }  // namespace box
@@ -46,6 +46,7 @@ struct RunStatus {
     int signal;                       // the signal that ended the command, 0 when none did
     std::string output;               // the end of what the command wrote, as ToolOutput shows it
     std::string standardOutputEnd{};  // the last bytes of standard output, as written
+    bool stopped = false;             // the user chose to stop the tool during the run
 };
 
 class Services {
@@ -54,11 +55,15 @@ class Services {
 
     // A box owned by the application: modal for the program's windows. Returns the button.
     virtual int messageBox(const std::string& text, const std::string& caption, unsigned flags) = 0;
-    // A box with no owner window (one OK button): the main window stays usable meanwhile.
-    virtual void ownerlessBox(const std::string& text, const std::string& caption) = 0;
+    // A box with no owner window: the main window stays usable meanwhile. Returns the button.
+    virtual int ownerlessBox(const std::string& text, const std::string& caption,
+                             unsigned flags) = 0;
     // Runs one command line through the command interpreter and waits for it to end. What the
     // command writes goes on to the program's own output; its end comes back in the status.
     virtual RunStatus runCommand(const std::string& commandLine) = 0;
+    // Runs a command that corvinta asks on its own (no preview, no report): the window stays
+    // alive meanwhile, and the command's whole tree is ended after a few seconds at most.
+    virtual RunStatus askTool(const std::string& commandLine) = 0;
     // Opens a document with the desktop's viewer, without waiting.
     virtual void openDocument(const std::string& path) = 0;
     virtual bool fileExists(const std::string& path) = 0;

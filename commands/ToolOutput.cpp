@@ -14,7 +14,8 @@ std::size_t indexOf(OutputStream stream) {
 // gaps (only once the reader has stopped) but never comes out of order.
 void ToolOutput::arrived(OutputStream stream, std::string_view bytes) {
     tails_[indexOf(stream)].append(bytes);
-    progress_.append(bytes);
+    progress_.append(bytes, indexOf(stream));
+    errors_.append(bytes, indexOf(stream));
     std::string& waiting = waiting_[indexOf(stream)];
     waiting.append(bytes.substr(0, kWaitingBytes - std::min(kWaitingBytes, waiting.size())));
 }
@@ -43,8 +44,10 @@ bool ToolOutput::stalled(OutputStream stream, Clock::time_point now) const {
 }
 
 std::string ToolOutput::shown() const {
-    std::string error = tails_[indexOf(OutputStream::standardError)].text();
-    return error.empty() ? tails_[indexOf(OutputStream::standardOutput)].text() : error;
+    const std::string error = tails_[indexOf(OutputStream::standardError)].text();
+    const std::string tail =
+        error.empty() ? tails_[indexOf(OutputStream::standardOutput)].text() : error;
+    return errorLinesFirst(errors_.lines(), tail);
 }
 
 std::string ToolOutput::standardOutputEnd() const {

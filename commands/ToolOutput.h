@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "ErrorLines.h"
 #include "OutputTail.h"
 #include "ProgressLine.h"
 
@@ -42,7 +43,8 @@ class ToolOutput {
     // Whether something of the stream waits and our own output has taken nothing for
     // kStalledAfter: its reader has stopped.
     bool stalled(OutputStream stream, Clock::time_point now = Clock::now()) const;
-    // What the failure box shows, the reason first: the tools print their usage on standard
+    // What the failure box shows, the reason first: the lines that name an error, from either
+    // stream and wherever they stood, then the tail: the tools print their usage on standard
     // output and the reason on standard error, so standard error's tail when the tool wrote
     // anything there that shows, else standard output's (each as OutputTail shows it).
     std::string shown() const;
@@ -57,4 +59,5 @@ class ToolOutput {
     // When our own output last took something of the stream, or had nothing of it to take.
     std::array<Clock::time_point, 2> lastTaken_{Clock::now(), Clock::now()};
     ProgressLine progress_;
+    ErrorLines errors_;
 };

@@ -5,8 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVINTA_TESTS=OFF >/dev/null
-cmake --build build --target corvinta
-if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+cmake --build build --target corvinta display_probe
+# The display is tried with the X library itself: the X utilities need not be installed.
+if [ -n "${DISPLAY:-}" ] && build/tools/display_probe; then
     exec build/bin/corvinta
 fi
 echo "No X display is available; showing corvinta on a virtual display instead."

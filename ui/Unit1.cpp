@@ -11,6 +11,7 @@
 #include "Documentation.h"
 #include "InputList.h"
 #include "ProgramPath.h"
+#include "ProgressNote.h"
 #include "RunFlow.h"
 #include "ToolRun.h"
 
@@ -28,9 +29,6 @@ std::string cruncher2ToolPath(Services& services, const std::string& folder) {
     const std::string beside = folder + name;
     return services.fileExists(beside) ? services.quoteForInterpreter(beside) : name;
 }
-
-// The progress line stays within the note's width beside the build stamp.
-constexpr std::size_t kProgressCharacters = 52;
 
 // A drop-down list's chosen item as an index into the items it was made from (the first when
 // none is chosen, which the lists never allow).
@@ -50,29 +48,18 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner, unit1Layout()) {
     BindLayout();
     bindFileDrops();
     greyOptionsOfOtherModes();
-    note_ = Label3->Caption();
-    showProgressWith([this](const std::string& line) { showRunProgress(line); });
+    runNote_.emplace(*Label3);
 }
 
-TForm1::~TForm1() {
-    showProgressWith(nullptr);  // a run after this window has gone has nowhere to show progress
-}
+TForm1::~TForm1() = default;
 
-// The tool's latest line, named after the tool, in place of the note while it runs.
-void TForm1::showRunProgress(const std::string& line) {
-    if (line.empty()) {
-        Label3->SetCaption(note_);
-        return;
-    }
-    std::string shown = std::string(runningTool_) + ": " + line;
-    if (shown.size() > kProgressCharacters) {
-        std::size_t cut = kProgressCharacters - 3;
-        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) {
-            --cut;  // not inside a character of several bytes
-        }
-        shown = shown.substr(0, cut) + "...";
-    }
-    Label3->SetCaption(shown);
+void TForm1::runFromPage(TButton& button, const TEdit& toolPath, const char* usualName,
+                         const std::function<RunEnd()>& flow) {
+    const Services& services = platformServices();
+    runNote_->run(
+        button,
+        toolNameOf(toolPath.Text(), services.interpreter(), services.pathSeparators(), usualName),
+        flow);
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -106,9 +93,11 @@ void TForm1::Button1Click(TObject*) {
     fields.maxOffsetValue = Edit5->Text();
     fields.passes = p->Checked();
     fields.passesValue = Edit6->Text();
-    runningTool_ = "exomizer";
-    Services& services = platformServices();
-    runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()), kCruncherToolRules);
+    runFromPage(*Button1, *Edit1, "exomizer", [&] {
+        Services& services = platformServices();
+        return runOrRefuse(services, buildCruncherCommand(fields, services.interpreter()),
+                           kCruncherToolRules);
+    });
 }
 
 void TForm1::basic_exomizeClick(TObject*) {
@@ -123,9 +112,11 @@ void TForm1::basic_exomizeClick(TObject*) {
     fields.removeRems = b_r->Checked();
     fields.plus4 = b_t4->Checked();
     fields.colourTable = b_c->Checked();
-    runningTool_ = "exobasic";
-    Services& services = platformServices();
-    runOrRefuse(services, buildBasicCommand(fields, services.interpreter()), kBasicToolRules);
+    runFromPage(*basic_exomize, *Edit8, "exobasic", [&] {
+        Services& services = platformServices();
+        return runOrRefuse(services, buildBasicCommand(fields, services.interpreter()),
+                           kBasicToolRules);
+    });
 }
 
 Cruncher2Mode TForm1::chosenMode() const {
@@ -167,10 +158,10 @@ void TForm1::ModeClick(TObject*) {
     greyOptionsOfOtherModes();
 }
 
-// A machine whose effects cannot build shows the effect that does.
+// A machine whose effects cannot build shows the effect that does, until the target leaves it.
 void TForm1::targetChange(TObject*) {
-    effect->SetItemIndex(
-        static_cast<int>(effectForTarget(chosenItem(*target), chosenItem(*effect))));
+    effect->SetItemIndex(static_cast<int>(
+        effectMemory_.afterTargetChange(chosenItem(*target), chosenItem(*effect))));
 }
 
 void TForm1::Button4Click(TObject*) {
@@ -184,13 +175,23 @@ void TForm1::Button4Click(TObject*) {
     fields.effect = chosenItem(*effect);
     readOptionBoxes(fields);
     fields.otherOptions = Edit16->Text();
-    runningTool_ = "exomizer";
-    Services& services = platformServices();
-    const CommandResult command = buildCruncher2Command(fields, services.interpreter());
-    runOrRefuse(services, command, cruncher2ToolRules(fields.mode),
-                [fields, line = command.text()](Services& running) {
-                    return checkCruncher2Result(running, fields, line);
-                });
+    runFromPage(*Button4, *Edit11, "exomizer", [&] {
+        Services& services = platformServices();
+        const CommandResult command = buildCruncher2Command(fields, services.interpreter());
+        return runOrRefuse(
+            services, command, cruncher2ToolRules(fields.mode),
+            [fields, line = command.text()](Services& running) {
+                return checkCruncher2Result(running, fields, line);
+            },
+            [this, &fields](Services& asking) { return checkCruncher2Version(asking, fields); });
+    });
+}
+
+std::optional<std::string> TForm1::checkCruncher2Version(Services& services,
+                                                         const Cruncher2Fields& fields) {
+    const std::optional<std::string> version = toolVersions_.versionOf(services, fields.toolPath);
+    Label19->SetCaption(version ? "exomizer " + *version : "");
+    return version ? describeGenerationGap(fields, *version, fields.toolPath) : std::nullopt;
 }
 
 void TForm1::helpbtnClick(TObject*) {

@@ -1,10 +1,15 @@
 // The main window: its controls, as laid out and bound in its layout table, and its handlers.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Cruncher2Command.h"
+#include "EffectMemory.h"
+#include "RunNote.h"
+#include "ToolVersion.h"
 #include "Vcl.h"
 
 class TForm1 : public TForm {
@@ -29,7 +34,7 @@ class TForm1 : public TForm {
     // The 2.x page: the cruncher generations 2.x and 3.x, by mode.
     TTabSheet* TabSheet2 = nullptr;
     TLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-           *Label17 = nullptr, *Label18 = nullptr;
+           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
     TGroupBox *GroupBox3 = nullptr, *GroupBox4 = nullptr;
     TEdit *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr,
           *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr,
@@ -75,9 +80,16 @@ class TForm1 : public TForm {
     void chooseFileInto(TEdit* field, NameEffect how, const char* errorMessage);
     void putNamesInto(TEdit* field, NameEffect how, const std::vector<std::string>& names);
     Cruncher2Mode chosenMode() const;
-    void showRunProgress(const std::string& line);
-    std::string note_;                      // the first note line's own text
-    const char* runningTool_ = "exomizer";  // the tool the progress line names
+    // Runs from a page: its run button, its tool path field, the tool's usual name.
+    void runFromPage(TButton& button, const TEdit& toolPath, const char* usualName,
+                     const std::function<RunEnd()>& flow);
+    std::optional<RunNote> runNote_;  // the first note line and the run button during a run
+    // Asks the 2.x page's tool for its version (once per file as it stands) and shows it beside
+    // the path; returns why the choices cannot run with it, if they cannot.
+    std::optional<std::string> checkCruncher2Version(Services& services,
+                                                     const Cruncher2Fields& fields);
+    ToolVersions toolVersions_;
+    EffectMemory effectMemory_;  // the effect that PET 4032's "none" stands in for
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
     void readOptionBoxes(Cruncher2Fields& fields) const;

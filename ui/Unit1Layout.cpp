@@ -221,6 +221,10 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .parent = "TabSheet2",
          .place = {8, 0, 65, 13},
          .caption = "exomizer path"},
+        {.kind = K::Label,  // the version the tool gave when asked
+         CONTROL(Label19),
+         .parent = "TabSheet2",
+         .place = {120, 0, 281, 13}},
         {.kind = K::Edit,
          CONTROL(Edit11),
          .parent = "TabSheet2",

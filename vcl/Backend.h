@@ -73,6 +73,9 @@ void pressButton(NativeControl* button);
 // While held, the user's clicks and keys aimed at the program's windows are dropped; a request to
 // close a window still reaches its form, and a modal box of the program still takes its input.
 void holdBackInput(bool held);
+// While input is held, Escape pressed in a window of the program other than a box, and a click on
+// `stopButton` (if any), go to `stopAsked` instead of being dropped; nullptr for both ends that.
+void passStopRequests(NativeControl* stopButton, std::function<void()> stopAsked);
 // The busy pointer over every window of the program, or the usual one again; the windows are
 // brought up to date on the screen at once.
 void showBusyPointer(bool busy);

@@ -36,6 +36,7 @@ namespace backend {
     &showMainWindow,
     &runUntilClosed,
     &holdBackInput,
+    &passStopRequests,
     &showBusyPointer,
 };
 

@@ -28,13 +28,25 @@ int RealServices::messageBox(const std::string& text, const std::string& caption
     return answer;
 }
 
-void RealServices::ownerlessBox(const std::string& text, const std::string& caption) {
-    const ClosesKept closesWait;  // the preview: the run and its report are still to come
-    showMessageBox(text, caption, box::Ok, BoxModality::Ownerless);
+int RealServices::ownerlessBox(const std::string& text, const std::string& caption,
+                               unsigned flags) {
+    int answer = 0;
+    {
+        const ClosesKept closesWait;  // the preview: the run and its report are still to come
+        answer = showMessageBox(text, caption, flags, BoxModality::Ownerless);
+    }
+    if (answer != box::IdOk) {
+        honourKeptClose();  // no run follows: a close asked for meanwhile is carried out now
+    }
+    return answer;
 }
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {
     return runTool(commandLine, *this);
+}
+
+RunStatus RealServices::askTool(const std::string& commandLine) {
+    return askBriefly(commandLine, *this);
 }
 
 void RealServices::endProcess(int status) {

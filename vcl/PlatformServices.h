@@ -12,8 +12,9 @@ Services& platformServices();
 class RealServices final : public Services {
   public:
     int messageBox(const std::string& text, const std::string& caption, unsigned flags) override;
-    void ownerlessBox(const std::string& text, const std::string& caption) override;
+    int ownerlessBox(const std::string& text, const std::string& caption, unsigned flags) override;
     RunStatus runCommand(const std::string& commandLine) override;
+    RunStatus askTool(const std::string& commandLine) override;
     void openDocument(const std::string& path) override;
     bool fileExists(const std::string& path) override;
     std::string programPath() override;

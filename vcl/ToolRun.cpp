@@ -11,6 +11,7 @@
 #include "BusyWindows.h"
 #include "InterpreterProcess.h"
 #include "MessageBox.h"
+#include "RunWatch.h"
 #include "ToolOutput.h"
 
 namespace {
@@ -21,10 +22,9 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 // the run: a background child that keeps the pipes open and writes on is not waited for.
 constexpr int kChunksPerRound = 16;
 constexpr std::size_t kReadAfterEndBytes = kChunkBytes * kChunksPerRound;
-// The progress line changes at most this often, so that a flood of lines stays readable.
-constexpr std::chrono::milliseconds kProgressEvery{250};
 constexpr std::array kStreams{OutputStream::standardOutput, OutputStream::standardError};
 constexpr const char* kStopQuestion = "A tool is still running. Stop it and close corvinta?";
+constexpr const char* kStopToolQuestion = "Stop the tool?";
 constexpr int kStoppedStatus = 0;  // the program's status on every path
 
 bool running = false;
@@ -32,7 +32,8 @@ int previewsOpen = 0;
 bool asking = false;                    // the question whether to stop the tool is shown
 std::function<void()> keptClose;        // carried out once the run's report is answered
 std::function<void()> closeToAskAbout;  // a close request during the run, not asked about yet
-std::function<void(const std::string&)> progressHandler;
+bool stopToAskAbout = false;            // Escape or the stop control during the run
+NativeControl* stopControl = nullptr;   // the control whose click asks to stop the tool
 
 bool closesKept() {
     return running || previewsOpen > 0;
@@ -43,10 +44,13 @@ class RunningTool {
   public:
     RunningTool() {
         running = true;
+        stopToAskAbout = false;
         showBusy(true);
+        backend::passStopRequests(stopControl, [] { stopToAskAbout = !asking; });
     }
     ~RunningTool() {
         running = false;
+        backend::passStopRequests(nullptr, nullptr);
         showBusy(false);
     }
     RunningTool(const RunningTool&) = delete;
@@ -116,34 +120,6 @@ void passOnTheRest(InterpreterProcess& process, ToolOutput& output) {
     }
 }
 
-// Shows the tool's latest line through the handler the window gave, at most every
-// kProgressEvery; the window's own text comes back when the run ends, however it ends.
-class ProgressShown {
-  public:
-    ProgressShown() = default;
-    ~ProgressShown() {
-        if (progressHandler && !shown_.empty()) {
-            progressHandler({});
-        }
-    }
-    ProgressShown(const ProgressShown&) = delete;
-    ProgressShown& operator=(const ProgressShown&) = delete;
-
-    void offer(const std::string& line) {
-        const auto now = std::chrono::steady_clock::now();
-        if (!progressHandler || line == shown_ || now - lastShown_ < kProgressEvery) {
-            return;
-        }
-        shown_ = line;
-        lastShown_ = now;
-        progressHandler(line);
-    }
-
-  private:
-    std::string shown_;
-    std::chrono::steady_clock::time_point lastShown_{};
-};
-
 // Takes what has arrived; false once the interpreter has ended. Seen ended before the last
 // read: all that it wrote is in the pipes by then.
 bool stillRunning(InterpreterProcess& process, ToolOutput& output) {
@@ -174,23 +150,24 @@ void askToStop(InterpreterProcess& process, ToolOutput& output, Services& servic
     }
 }
 
-}  // namespace
+// Yes ends the tool's whole tree and keeps the program; No lets the run go on. A tool that ends
+// while the question is shown takes it away. True when the tool was stopped.
+bool askToStopTool(InterpreterProcess& process, ToolOutput& output) {
+    stopToAskAbout = false;
+    asking = true;
+    const int answer = showMessageBox(kStopToolQuestion, currentApplicationTitle(),
+                                      box::YesNo | box::DefaultButton2, BoxModality::Application,
+                                      [&] { return stillRunning(process, output); });
+    asking = false;
+    if (answer != box::IdYes) {
+        return false;
+    }
+    process.endTree();
+    return true;
+}
 
-RunStatus runTool(const std::string& commandLine, Services& services) {
-    InterpreterProcess process;
-    if (!process.start(commandLine)) {
-        return RunStatus::notStarted();
-    }
-    const RunningTool busy;
-    ProgressShown progress;
-    ToolOutput output;
-    while (stillRunning(process, output)) {
-        progress.offer(output.latestLine());
-        if (closeToAskAbout) {
-            askToStop(process, output, services);
-        }
-        process.waitPumpingEvents(streamsRead(output));
-    }
+// How the run ended, once what it left in the pipes has been passed on.
+RunStatus outcomeOf(InterpreterProcess& process, ToolOutput& output) {
     passOnTheRest(process, output);
     RunStatus status = process.exitStatus();
     status.output = output.shown();
@@ -198,9 +175,56 @@ RunStatus runTool(const std::string& commandLine, Services& services) {
     return status;
 }
 
-std::function<void(const std::string&)> showProgressWith(
-    std::function<void(const std::string&)> handler) {
-    return std::exchange(progressHandler, std::move(handler));
+}  // namespace
+
+RunStatus runTool(const std::string& commandLine, Services& services) {
+    InterpreterProcess process;
+    if (!process.start(commandLine)) {
+        return RunStatus::notStarted();
+    }
+    WatchedRun watched;
+    const RunningTool busy;
+    ToolOutput output;
+    bool stopped = false;
+    while (!stopped && stillRunning(process, output)) {
+        watched.offer(output.latestLine());
+        if (closeToAskAbout) {
+            askToStop(process, output, services);
+        }
+        if (stopToAskAbout) {
+            stopped = askToStopTool(process, output);
+        }
+        process.waitPumpingEvents(streamsRead(output));
+    }
+    RunStatus status = outcomeOf(process, output);
+    status.stopped = stopped;
+    return status;
+}
+
+RunStatus askBriefly(const std::string& commandLine, Services& services,
+                     std::chrono::milliseconds bound) {
+    InterpreterProcess process;
+    if (!process.start(commandLine)) {
+        return RunStatus::notStarted();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    const RunningTool busy;
+    ToolOutput output;
+    while (stillRunning(process, output)) {
+        if (closeToAskAbout) {
+            askToStop(process, output, services);
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            process.endTree();
+            break;
+        }
+        process.waitPumpingEvents(streamsRead(output));
+    }
+    return outcomeOf(process, output);
+}
+
+void stopRunsWith(NativeControl* control) {
+    stopControl = control;
 }
 
 bool toolRunning() {

@@ -5,14 +5,23 @@
 // that report, and one made during the run asks whether to stop the tool.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
+#include "Backend.h"
 #include "Services.h"
 
 // Runs the line through the command interpreter and waits for it, as system() would. When the
-// user chooses to stop the tool and close the program, the program ends through the services.
+// user chooses to stop the tool and close the program, the program ends through the services;
+// when the user chooses to stop the tool only, its whole tree is ended and the status says so.
 RunStatus runTool(const std::string& commandLine, Services& services);
+
+// Runs a command that corvinta asks on its own, as runTool does but with no progress shown and
+// no way to stop it but closing: after `bound` its whole tree is ended. The windows stay alive
+// and take no input meanwhile.
+RunStatus askBriefly(const std::string& commandLine, Services& services,
+                     std::chrono::milliseconds bound = std::chrono::seconds(5));
 
 // While one lives (the preview, which leaves the main window usable), a form's close request
 // waits for the report of the run that follows, as one made during the run does.
@@ -24,11 +33,9 @@ class ClosesKept {
     ClosesKept& operator=(const ClosesKept&) = delete;
 };
 
-// Hands the tool's latest line of output to `handler` as it arrives during a run (a few times a
-// second at most), and an empty line when the run ends: the window shows the run's progress.
-// Returns the handler it replaces.
-std::function<void(const std::string&)> showProgressWith(
-    std::function<void(const std::string&)> handler);
+// The control (a page's run button) whose click during the runs that follow asks whether to stop
+// the tool, as Escape in the program's window does; nullptr for none. Its caption is its form's.
+void stopRunsWith(NativeControl* control);
 
 // True while a tool runs.
 bool toolRunning();

@@ -69,6 +69,7 @@ type_into Edit2 ""
 click_control br_addf  # add input
 dialog=$(wait_window '^Open$') || fail "the file dialog did not open"
 pick_only_file "$dialog" "$WORK/data/"
+rm -f "$WORK/out.prg" # an earlier run's output would add its line to the preview
 click_control Button1
 id=$(wait_window '^x$') || fail "no preview for a name that is not UTF-8"
 [ "$(box_bytes "$id")" = "$EXO -ssys -oout.prg  '$latin1_name'" ] || fail "preview: $(box_text "$id")"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Message boxes as a person uses them: Ctrl+C copies a box in the Windows form, and a box with
-# a long unbroken command still fits the screen, its OK button on it.
+# a long unbroken command still fits the screen, its buttons on it.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -26,9 +26,9 @@ if ! { [ "$WIDTH" -le 520 ] && [ "$X" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_w
 fi
 shot long-preview "$preview"
 
-# Ctrl+C on the preview: its caption, text and button between lines of dashes.
+# Ctrl+C on the preview: its caption, text and buttons between lines of dashes.
 xdotool mousemove --window "$preview" 4 4 click 1 key ctrl+c
-expected=$(printf '%s\nx\n%s\n%s\n%s\nOK   \n%s' "$RULE" "$RULE" "$line" "$RULE" "$RULE")
+expected=$(printf '%s\nx\n%s\n%s\n%s\nOK   Cancel   \n%s' "$RULE" "$RULE" "$line" "$RULE" "$RULE")
 # shellcheck disable=SC2016 # poll evaluates the condition itself
 poll "$PATIENCE" '[ "$(xclip -o -selection clipboard)" = "$expected" ]' ||
     fail "the clipboard holds: $(xclip -o -selection clipboard | head -c 300)"

@@ -321,15 +321,33 @@ focus_box() { # ID CAPTION
     xdotool getwindowfocus
 }
 
+# What the preview adds under the command when the run replaces NAME, a file that exists (a name
+# relative to the work folder, where the program runs): its size and time of change.
+replaced_line() { # NAME
+    local path=$1 size changed
+    [[ $path == /* ]] || path="$WORK/$path"
+    size=$(stat -c %s "$path" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
+    changed=$(LC_ALL=C date -d "@$(stat -c %Y "$path")" '+%-d %b %Y %H:%M')
+    [ "$size" = 1 ] && size="1 byte" || size="$size bytes"
+    printf '%s exists (%s, %s) and will be replaced.' "$1" "$size" "$changed"
+}
+
 # Waits for a box with this caption, clicks it (the one on top, where boxes overlap) to give it
-# the keyboard, checks its text and closes it with Return.
+# the keyboard, checks its text and closes it with Return. A preview whose output exists says so
+# under the command: that line must name the file as it stands.
 answer_box() {
-    local caption=$1 expected=$2 id text before
+    local caption=$1 expected=$2 id text before name
     id=$(wait_window "^$caption\$") || fail "no box captioned '$caption'"
     # shellcheck disable=SC2034 # read by the condition that poll evaluates
     before=$(count_windows "^$caption\$")
     id=$(focus_box "$id" "$caption")
     text=$(box_text "$id")
+    if [ "$caption" = x ] && [[ $text == "$expected\\n\\n"* ]]; then
+        name=${text#"$expected\\n\\n"}
+        name=${name% exists (*}
+        { [[ $name == /* ]] && [ -e "$name" ]; } || [ -e "$WORK/$name" ] || fail "the preview names '$name', which is not there"
+        expected="$expected\\n\\n$(replaced_line "$name")"
+    fi
     [ "$text" = "$expected" ] || fail "box '$caption' says '$text', expected '$expected'"
     xdotool key Return
     # shellcheck disable=SC2016 # poll evaluates the condition itself

@@ -19,6 +19,8 @@ class ScriptedServices : public Services {
     // (a run that succeeded, a box closed with OK, a cancelled chooser).
     std::deque<RunStatus> runResults;
     std::deque<int> boxAnswers;
+    std::deque<int> previewAnswers;
+    std::deque<RunStatus> askResults;  // a tool not asked before answers as one not started
     std::deque<std::optional<std::string>> chooserAnswers;  // nullopt: cancelled
 
     std::set<std::string> existingFiles;
@@ -33,6 +35,9 @@ class ScriptedServices : public Services {
     std::optional<int> endedWith;
     // What happens while the preview is shown (files changed behind corvinta's back).
     std::function<void()> duringPreview = [] {};
+    unsigned previewFlags = 0;  // the buttons of the last preview
+    // Runs the commands for real instead, when a test sets it (the window's own run of a tool).
+    std::function<RunStatus(const std::string&)> runner;
 
     // Windows separators and cmd.exe quoting, for code that must work for both builds.
     ScriptedServices& useWindowsConventions() {
@@ -66,13 +71,19 @@ class ScriptedServices : public Services {
         log.push_back("box[" + caption + "/" + std::to_string(flags) + "]: " + text);
         return takeFront(boxAnswers, box::IdOk);
     }
-    void ownerlessBox(const std::string& text, const std::string& caption) override {
+    int ownerlessBox(const std::string& text, const std::string& caption, unsigned flags) override {
         log.push_back("preview[" + caption + "]: " + text);
         duringPreview();
+        previewFlags = flags;
+        return takeFront(previewAnswers, box::IdOk);
     }
     RunStatus runCommand(const std::string& commandLine) override {
         log.push_back("run: " + commandLine);
-        return takeFront(runResults, RunStatus{});
+        return runner ? runner(commandLine) : takeFront(runResults, RunStatus{});
+    }
+    RunStatus askTool(const std::string& commandLine) override {
+        log.push_back("ask: " + commandLine);
+        return takeFront(askResults, RunStatus::notStarted());
     }
     void openDocument(const std::string& path) override { log.push_back("open: " + path); }
     bool fileExists(const std::string& path) override {

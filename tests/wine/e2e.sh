@@ -87,8 +87,31 @@ stop_program() {
 trap 'stop_program; forget_density' EXIT
 
 start() { # FOLDER EXE
+    program_folder=$1
     (cd "$1" && exec wine "$2" >>"$LOG" 2>&1) &
     program=$!
+}
+
+# What the preview adds under the command when the run replaces NAME, a file that exists (a name
+# relative to the folder the program runs in): its size and time of change.
+replaced_line() { # NAME
+    size=$(stat -c %s "$program_folder/$1" | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
+    changed=$(LC_ALL=C date -d "@$(stat -c %Y "$program_folder/$1")" '+%-d %b %Y %H:%M')
+    [ "$size" = 1 ] && size="1 byte" || size="$size bytes"
+    printf '%s exists (%s, %s) and will be replaced.' "$1" "$size" "$changed"
+}
+
+# The preview shows COMMAND and, where the output exists, the line about replacing it, which
+# must name the file as it stands.
+expect_preview() { # WHAT COMMAND
+    shown=$(box_text x)
+    case $shown in
+    "$2\\n\\n"*)
+        replaced=${shown#"$2\\n\\n"}
+        expect_equal "$1: the replaced output" "$replaced" "$(replaced_line "${replaced%% exists (*}")"
+        ;;
+    *) expect_equal "$1" "$shown" "$2" ;;
+    esac
 }
 
 # Waits for the program to end and checks its exit status.
@@ -188,7 +211,7 @@ cruncher_journey() {
     type_into Edit3 out.prg
     recording_batch exo.bat 0
     click_line "$(control_with_text "$main" Button Exomize)"
-    expect_equal "preview" "$(box_text x)" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
+    expect_preview "preview" "$app_dos\\exo.bat -ssys -oout.prg game.prg"
     # The preview has no owner: the main window stays usable behind it.
     expect_equal "main window during the preview" "$(field "$(wait_window "$MAIN_CAPTION")" 9)" 1
     answer_box x
@@ -241,7 +264,7 @@ exomize_and_answer_the_preview() {
 
 exomize_and_answer_the_preview_of() { # COMMAND
     click_line "$(control_with_text "$main" Button Exomize)"
-    expect_equal "preview" "$(box_text x)" "$1"
+    expect_preview "preview" "$1"
     answer_box x
 }
 
@@ -318,16 +341,23 @@ a_long_command_fits_the_screen() {
     answer_box ok
 }
 
-# While a tool runs for 3 s, its latest line stands in the note line, a window that covered part
-# of the main window and went away leaves no hole, and a click on "Exomize" starts nothing, then
-# or afterwards; the note comes back after the run.
+# The note line's control while it starts with TEXT, if it does.
+note_starting() { # TEXT
+    probe controls "$main" | awk -F '\t' -v text="$1" \
+        '$2 == "Static" && index($11, text) == 1 { print; exit }'
+}
+
+# While a tool runs for 3 s, its latest line and the seconds elapsed stand in the note line, named
+# after the tool path's file, a window that covered part of the main window and went away leaves
+# no hole, and a click on "select out" opens nothing, then or afterwards; the note comes back
+# after the run.
 the_window_lives_through_a_long_run() {
     stub_batch exo.bat "STUB_ERROR=crunching..." STUB_SLEEP=3000
     runs_before=$(wc -l <"$app/ran.txt")
     watch_consoles 6
     exomize_and_answer_the_preview
     # shellcheck disable=SC2016 # wait_for evaluates the condition itself
-    wait_for '[ -n "$(control_with_text "$main" Static "exomizer: crunching...")" ]' \
+    wait_for '[ -n "$(note_starting "exo.bat: crunching... (")" ]' \
         "the tool's line did not show in the note line"
     window=$(wait_window "$MAIN_CAPTION")
     left=$(field "$window" 3) top=$(field "$window" 4)
@@ -335,13 +365,13 @@ the_window_lives_through_a_long_run() {
     geometry="300x200+$((left + 100))+$((top + 60))"
     probe cover $((left + 100)) $((top + 60)) 300 200 400
     still_picture "$geometry" "$SHOTS/during-a-run.png"
-    click_line "$(control_with_text "$main" Button Exomize)"
+    click_line "$(control_with_text "$main" Button "select out")"
     expect_equal "notice" "$(box_text ok)" finished
     answer_box ok
     [ -n "$(control_with_text "$main" Static "$NOTE")" ] || fail "the note line did not come back"
     expect_no_console_seen "during a long run"
     # shellcheck disable=SC2016 # stays_false evaluates the condition itself
-    stays_false 1000 '[ -n "$(probe find x)" ]' || fail "a click during the run started another run"
+    stays_false 1000 '[ -n "$(probe find Open)" ]' || fail "a click during the run opened a dialog"
     expect_equal "runs" "$(wc -l <"$app/ran.txt")" $((runs_before + 1))
     import -window root -crop "$geometry" "$SHOTS/after-a-run.png"
     differing=$(compare -metric AE "$SHOTS/during-a-run.png" "$SHOTS/after-a-run.png" null: 2>&1) || true
@@ -475,7 +505,7 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     expect_equal "target after Down" "$(field "$(control_named target)" 10)" index=1
     expect_equal "effect after Down" "$(field "$(control_named effect)" 11)" none
     click_line "$(control_named Button4)"
-    expect_equal "preview" "$(box_text x)" \
+    expect_preview "preview" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -o out.prg -- game.prg"
     answer_box x
     # The stand-in's desfx writes nothing: the result stays unchecked.
@@ -490,7 +520,7 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     click_line "$(control_named reverse)"
     screenshot "$MAIN_CAPTION" cruncher2-raw
     click_line "$(control_named Button4)"
-    expect_equal "preview in raw" "$(box_text x)" \
+    expect_preview "preview in raw" \
         "$tool_folder_dos\\exomizer.exe raw -r -o out.prg -- game.prg"
     answer_box x
     answer_box ok
@@ -552,7 +582,7 @@ cruncher2_by_keys() {
     xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     expect_focus_on Button4
     xdotool key Return
-    expect_equal "preview" "$(box_text x)" \
+    expect_preview "preview" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -x1 -o out.prg -- game.prg"
     answer_by_return x
     expect_equal "notice" "$(box_text ok)" \
@@ -598,7 +628,7 @@ basic_journey() {
     expect_equal "b_r ticked" "$(checked b_r)" checked
     recording_batch exob.bat 0
     click_line "$(control_with_text "$main" Button RUN)"
-    expect_equal "preview" "$(box_text x)" "$app_dos\\exob.bat -r prog.prg"
+    expect_preview "preview" "$app_dos\\exob.bat -r prog.prg"
     answer_box x
     expect_equal "notice" "$(box_text ok)" finished
     expect_equal "what ran" "$(last_run)" "exob.bat -r prog.prg"
@@ -639,13 +669,13 @@ question() {
     probe class '#32770' | awk -F '\t' '$11 == "Corvinta" { print; exit }'
 }
 
-# Waits for the question and checks what it asks.
-expect_question() {
+# Waits for the question and checks what it asks: QUESTION unless another is given.
+expect_question() { # [TEXT]
     # shellcheck disable=SC2016 # wait_for evaluates the condition itself
     wait_for '[ -n "$(question)" ]' "no question after the close request"
     asked=$(probe controls "$(field "$(question)" 1)" |
         awk -F '\t' '$2 == "Static" && $11 != "" { print $11 }')
-    expect_equal "question" "$asked" "$QUESTION"
+    expect_equal "question" "$asked" "${1:-$QUESTION}"
 }
 
 # Answers the question with a key, as a person does: N or Y.
@@ -698,6 +728,37 @@ closing_during_a_run_can_stop_the_tool() {
     wait_for '! pgrep -f long_tool.exe >/dev/null' "the tool outlived Yes"
 }
 
+# The preview's Cancel runs nothing and says so on the note line; during a run the button reads
+# Stop, and Escape in the window asks whether to stop the tool: Yes ends its whole job, keeps the
+# window, and the report says that the output may be incomplete.
+calling_off_the_preview_and_the_run() {
+    cp "$stub_tool" "$app/long_tool.exe"
+    printf '@echo off\r\n>>"%%~dp0ran.txt" echo exo.bat %%*\r\nset STUB_SLEEP=3600000\r\n"%%~dp0long_tool.exe"\r\n' \
+        >"$app/exo.bat"
+    rm -f "$app/out.prg"
+    start_on_the_cruncher_page
+    runs_before=$(wc -l <"$app/ran.txt")
+    click_line "$(control_with_text "$main" Button Exomize)"
+    preview=$(wait_window x)
+    click_line "$(control_with_text "$(field "$preview" 1)" Button Cancel)"
+    wait_gone x
+    # shellcheck disable=SC2016 # wait_for evaluates the condition itself
+    wait_for '[ -n "$(control_with_text "$main" Static "Not run.")" ]' "the note did not say Not run."
+    expect_equal "runs after Cancel" "$(wc -l <"$app/ran.txt")" "$runs_before"
+    exomize_and_answer_the_preview
+    wait_for 'pgrep -f long_tool.exe >/dev/null' "the tool did not start"
+    [ -n "$(control_with_text "$main" Button Stop)" ] || fail "the run button does not read Stop"
+    give_keys "$(wait_window "$MAIN_CAPTION")"
+    xdotool key Escape
+    expect_question "Stop the tool?"
+    answer_question y
+    wait_for '! pgrep -f long_tool.exe >/dev/null' "the tool outlived Yes"
+    expect_equal "report" "$(box_text Stopped)" "Stopped. out.prg may be incomplete."
+    answer_box Stopped
+    [ -n "$(control_with_text "$main" Button Exomize)" ] || fail "the run button kept Stop"
+    closing_ends_with_status_0
+}
+
 a_renamed_copy_refuses_to_start() {
     cp "$corvinta" "$work/renamed/Corvinta.exe"
     start "$work/renamed" Corvinta.exe
@@ -736,5 +797,6 @@ cruncher2_at_144_dpi
 closing_ends_with_status_0
 closing_during_a_run_waits_for_the_report
 closing_during_a_run_can_stop_the_tool
+calling_off_the_preview_and_the_run
 a_renamed_copy_refuses_to_start
 echo "The Windows program passed its end-to-end journeys; screenshots in $SHOTS"

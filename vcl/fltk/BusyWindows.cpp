@@ -5,9 +5,16 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
+#include <functional>
+#include <utility>
+
+#include "Native.h"
+
 namespace {
 
 Fl_Event_Dispatch dispatchBeforeRun = nullptr;
+NativeControl* stopButton = nullptr;
+std::function<void()> stopAsked;
 
 bool isUserInput(int event) {
     switch (event) {
@@ -33,8 +40,20 @@ bool isUserInput(int event) {
 // A request to close a window goes on to the window, whose form asks the run's rule. Input
 // reaches only a box that the run itself shows (the question whether to stop the tool), which is
 // modal: the toolkit then keeps it from the other windows.
+bool asksToStop(int event, Fl_Window* window) {
+    if (event == FL_KEYDOWN && Fl::event_key() == FL_Escape) {
+        return true;
+    }
+    const Fl_Widget* button = stopButton ? stopButton->widget : nullptr;
+    return event == FL_RELEASE && Fl::event_button() == FL_LEFT_MOUSE && button &&
+           button->visible_r() && button->window() == window && Fl::event_inside(button);
+}
+
 int dispatchWhileBusy(int event, Fl_Window* window) {
     if (isUserInput(event) && !Fl::modal()) {
+        if (stopAsked && window && asksToStop(event, window)) {
+            stopAsked();
+        }
         return 1;
     }
     return dispatchBeforeRun ? dispatchBeforeRun(event, window) : Fl::handle_(event, window);
@@ -57,6 +76,11 @@ void holdBackInput(bool held) {
     } else {
         Fl::event_dispatch(dispatchBeforeRun);
     }
+}
+
+void passStopRequests(NativeControl* button, std::function<void()> handler) {
+    stopButton = button;
+    stopAsked = std::move(handler);
 }
 
 void showBusyPointer(bool busy) {

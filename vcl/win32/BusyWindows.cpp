@@ -1,13 +1,19 @@
 // Input held back and the busy pointer on Windows: the run's loop dispatches through here, and a
 // form asks here which pointer to show.
+#include <functional>
+#include <utility>
+
 #include "Backend.h"
 #include "HeldInput.h"
+#include "Native.h"
 #include "WindowClasses.h"
 #include "WindowsApi.h"
 
 namespace {
 bool inputHeld = false;
 bool pointerBusy = false;
+NativeControl* stopButton = nullptr;
+std::function<void()> stopAsked;
 
 bool isUserInput(UINT message) {
     return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
@@ -23,6 +29,14 @@ void passOnCloseRequest(const MSG& message) {
     if ((closeButton || altF4) && isForm(form)) {
         PostMessageA(form, WM_CLOSE, 0, 0);
     }
+}
+
+// Escape in a form, or the left button let go over the stop button.
+bool asksToStop(const MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
+        return isForm(GetAncestor(message.hwnd, GA_ROOT));
+    }
+    return message.message == WM_LBUTTONUP && stopButton && message.hwnd == stopButton->hwnd;
 }
 
 // Asks the window under the pointer, if it is ours, to choose its pointer again.
@@ -46,11 +60,18 @@ void dispatchPendingMessages() {
         }
         if (inputHeld && isUserInput(message.message)) {
             passOnCloseRequest(message);
+            if (stopAsked && asksToStop(message)) {
+                stopAsked();
+            }
             continue;
         }
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+}
+
+bool inputHeldBack() {
+    return inputHeld;
 }
 
 bool busyPointerShown() {
@@ -61,6 +82,11 @@ namespace backend {
 
 void holdBackInput(bool held) {
     inputHeld = held;
+}
+
+void passStopRequests(NativeControl* button, std::function<void()> handler) {
+    stopButton = button;
+    stopAsked = std::move(handler);
 }
 
 void showBusyPointer(bool busy) {

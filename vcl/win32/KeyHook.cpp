@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Backend.h"
+#include "HeldInput.h"
 #include "Native.h"
 #include "Pages.h"
 #include "WindowClasses.h"
@@ -89,6 +90,9 @@ void restoreChoiceWhenOpened(HWND hwnd) {
 
 // True when the message was a key that the form took.
 bool takeKey(const MSG& message) {
+    if (inputHeldBack()) {
+        return false;  // the run's own loop drops the key, or hears Escape in it
+    }
     NativeControl* form = formOfKey(message.hwnd);
     const WPARAM key = message.wParam;
     const bool listKey = (key == VK_RETURN || key == VK_ESCAPE) && isOpenList(message.hwnd);

@@ -216,8 +216,9 @@ struct ProgressCase {
 TEST(ProgressLine, ShowsTheNewestLineThatSaysSomething) {
     const ProgressCase cases[] = {
         {"nothing yet", {}, ""},
-        {"a line being written", {" pass 1: optimiz"}, "pass 1: optimiz"},
-        {"dots arriving", {" pass 3: optimizing .", "."}, "pass 3: optimizing .."},
+        {"a line being written waits for its end", {" pass 1: optimiz"}, ""},
+        {"a line cut by a read", {"pass 1\n pass 2: optimi", "zing ..\n"}, "pass 2: optimizing .."},
+        {"the last whole line stays while the next is written", {"pass 1\npass 2: opt"}, "pass 1"},
         {"a whole line, then a rule",
          {"Phase 3: Generating output file\n", "------------\n"},
          "Phase 3: Generating output file"},
@@ -236,8 +237,17 @@ TEST(ProgressLine, ShowsTheNewestLineThatSaysSomething) {
         EXPECT_EQ(line.latest(), row.latest) << row.name;
     }
     ProgressLine longLine;
-    longLine.append(std::string(1000, 'x'));
+    longLine.append(std::string(1000, 'x') + "\n");
     EXPECT_EQ(longLine.latest().size(), ProgressLine::kKeptCharacters);
+}
+
+TEST(ProgressLine, KeepsTheTwoStreamsApart) {
+    ProgressLine line;
+    line.append("pass 1: opt", 0);
+    line.append("Phase 2\n", 1);
+    EXPECT_EQ(line.latest(), "Phase 2");
+    line.append("imizing ..\n", 0);
+    EXPECT_EQ(line.latest(), "pass 1: optimizing ..");
 }
 
 }  // namespace

@@ -63,4 +63,21 @@ TEST(RunOrRefuse, CommandGoesThroughTheRunFlow) {
     EXPECT_EQ(services.log, expected);
 }
 
+TEST(RunOrRefuse, TheToolIsCheckedOnlyForACommandThatPassedTheOtherChecks) {
+    ScriptedServices services;
+    int asked = 0;
+    const ToolCheck refusing = [&](Services&) {
+        ++asked;
+        return std::optional<std::string>("The option -y needs exomizer 3.x.");
+    };
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob"}, kSh), kBasicToolRules, {},
+                refusing);
+    EXPECT_EQ(asked, 0) << "a missing field is refused first";
+    runOrRefuse(services, buildBasicCommand({.toolPath = "exob", .inputList = "p.prg"}, kSh),
+                kBasicToolRules, {}, refusing);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(services.log.back(), "box[Error/16]: The option -y needs exomizer 3.x.");
+    EXPECT_TRUE(services.entriesStartingWith("preview").empty());
+}
+
 }  // namespace

@@ -1,0 +1,1 @@
+exobasic -n10,10 -N c64.prg

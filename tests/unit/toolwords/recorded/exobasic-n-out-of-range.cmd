@@ -1,0 +1,1 @@
+exobasic -n99999 c64.prg

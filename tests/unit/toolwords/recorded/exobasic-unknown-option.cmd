@@ -1,0 +1,1 @@
+exobasic -o c64.prg

@@ -1,0 +1,1 @@
+exomizer -r -s sys c64.prg

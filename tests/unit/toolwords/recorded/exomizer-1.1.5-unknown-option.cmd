@@ -1,0 +1,1 @@
+exomizer -Z c64.prg

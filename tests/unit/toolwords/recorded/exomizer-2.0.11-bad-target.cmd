@@ -1,0 +1,1 @@
+exomizer sfx sys -t99 c64.prg

@@ -1,0 +1,1 @@
+exomizer mem -l auto -o out.prg c64.prg

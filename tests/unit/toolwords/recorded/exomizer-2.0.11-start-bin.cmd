@@ -1,0 +1,1 @@
+exomizer sfx bin -o out.prg c64.prg

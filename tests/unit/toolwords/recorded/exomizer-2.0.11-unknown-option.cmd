@@ -1,0 +1,1 @@
+exomizer mem -P0 c64.prg

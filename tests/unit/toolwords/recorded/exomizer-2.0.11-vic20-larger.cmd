@@ -1,0 +1,1 @@
+exomizer sfx sys -t20 -o vic.out vic.prg

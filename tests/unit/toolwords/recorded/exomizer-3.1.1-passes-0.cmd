@@ -1,0 +1,1 @@
+exomizer mem -p 0 c64.prg

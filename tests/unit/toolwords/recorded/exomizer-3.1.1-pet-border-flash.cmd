@@ -1,0 +1,1 @@
+exomizer sfx sys -t4032 -o out.prg pet.prg

@@ -1,0 +1,1 @@
+exomizer raw -b -r

@@ -1,0 +1,1 @@
+exomizer sfx sys -Z c64.prg
