@@ -126,3 +126,8 @@ std::string decruncherConflict(const DecruncherValues& values) {
     }
     return {};
 }
+
+std::string decruncherCaption(std::size_t settingsMade) {
+    return settingsMade == 0 ? kDecruncherCaption
+                             : "(-D) decruncher: " + std::to_string(settingsMade) + " set";
+}

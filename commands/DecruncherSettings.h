@@ -3,6 +3,7 @@
 // machine.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <span>
@@ -47,3 +48,8 @@ std::string decruncherWords(const DecruncherValues& values, Interpreter interpre
 // Why the set values cannot go together, or empty: the BASIC line number needs the BASIC line
 // that a load address of its own takes away.
 std::string decruncherConflict(const DecruncherValues& values);
+
+// The 2.x page's button that opens the dialog: "(-D) decruncher...", or with the number of
+// settings made, "(-D) decruncher: 2 set".
+inline constexpr const char* kDecruncherCaption = "(-D) decruncher...";
+std::string decruncherCaption(std::size_t settingsMade);
