@@ -13,6 +13,8 @@ constexpr std::string_view kReading = " Reading \"";
 constexpr std::string_view kLoadingFrom = "\", loading from ";
 constexpr std::string_view kSavingFrom = ", saving from ";
 constexpr std::string_view kLoadAddress = " The load address is ";
+constexpr std::string_view kTarget = " Target is self-decrunching ";
+constexpr std::string_view kExecutable = " executable";
 
 // Which table the lines being read belong to.
 enum class Table { none, memory, states };
@@ -122,6 +124,9 @@ void readLoadLine(std::string_view line, MemoryLayout& layout) {
                 layout.inputs.push_back({std::string(name), *range});
             }
         }
+    } else if (line.starts_with(kTarget)) {
+        const std::string_view rest = line.substr(kTarget.size());
+        layout.machine = rest.substr(0, rest.rfind(kExecutable));
     } else if (line.starts_with(kLoadAddress)) {
         layout.saved = takeRange(line.substr(kLoadAddress.size()), " - ");
     } else if (const std::size_t at = line.find(kSavingFrom); at != std::string_view::npos) {

@@ -39,6 +39,7 @@ struct DecruncherState {
 };
 
 struct MemoryLayout {
+    std::string machine;                   // as the tool names it: "C64", "plus4", "Vic20"
     std::vector<NamedRange> inputs;        // where each input loads, in the order read
     std::optional<AddressRange> saved;     // where the output file loads (sfx and mem)
     std::vector<NamedRange> regions;       // the rows of the tool's memory table, in its order

@@ -11,7 +11,7 @@ namespace {
 
 // The layout as one line per part, so that a row of the table states all of it at a glance.
 std::string summary(const MemoryLayout& layout) {
-    std::string text;
+    std::string text = layout.machine.empty() ? "" : "machine " + layout.machine + "\n";
     for (const NamedRange& input : layout.inputs) {
         text += "in " + input.name + " " + toolHex(input.range.start) + "-" +
                 toolHex(input.range.end) + "\n";
@@ -64,47 +64,47 @@ INSTANTIATE_TEST_SUITE_P(
     Cruncher2And3, ReadsTheToolsText,
     testing::Values(
         LayoutCase{"c64_2_0_11", v2C64Large,
-                   "in c64-46k.prg $0801-$BBBE\nsaved $0801-$7502\n"
+                   "machine C64\nin c64-46k.prg $0801-$BBBE\nsaved $0801-$7502\n"
                    "Crunched data $07E7-$73DB\nDecrunched data $0801-$BBBE\n"
                    "Decrunch table $0334-$03D0\nDecruncher $00FD-$01B0\nand 9F A7 AE AF\n"
                    "effect $DBE7\nRAM config $37 $38 $37\nIRQ enabled 1 0 1\n"},
         LayoutCase{"c64_3_1_1", v3C64Large,
-                   "in c64-46k.prg $0801-$BBBE\nsaved $0801-$74EE\n"
+                   "machine C64\nin c64-46k.prg $0801-$BBBE\nsaved $0801-$74EE\n"
                    "Crunched data $07E7-$73B8\nDecrunched data $0801-$BBBE\n"
                    "Decrunch table $0334-$03D0\nDecruncher $00FD-$01AC\n"
                    "and A7 9E 9F AE AF A8\n"
                    "effect $DBE7\nRAM config $37 $38 $37\nIRQ enabled 1 0 1\n"},
         LayoutCase{"c64_no_effect_3_1_1", v3C64NoEffect,
-                   "in c64.prg $0801-$13C6\nsaved $0801-$10AE\n"
+                   "machine C64\nin c64.prg $0801-$13C6\nsaved $0801-$10AE\n"
                    "Crunched data $07FF-$0F9D\nDecrunched data $0801-$13C6\n"
                    "Decrunch table $0334-$03D0\nDecruncher $00FD-$01A2\n"
                    "and A7 9E 9F AE AF A8\n"
                    "RAM config $37 $37 $37\nIRQ enabled 1 1 1\n"},
         LayoutCase{"plus4_3_1_1", v3Plus4,
-                   "in plus4.prg $1001-$2F4E\nsaved $1001-$2479\n"
+                   "machine plus4\nin plus4.prg $1001-$2F4E\nsaved $1001-$2479\n"
                    "Crunched data $0FE7-$234B\nDecrunched data $1001-$2F4E\n"
                    "Decrunch table $0334-$03D0\nDecruncher $00FD-$01A7\n"
                    "and DC D8 D9 DA DB DD\n"
                    "effect $0BE7\nRAM config $00 $00 $00\nIRQ enabled 1 1 1\n"},
         LayoutCase{"vic20_2_0_11", v2Vic20,
-                   "in vic20.prg $1001-$1BC6\nsaved $1001-$18A7\n"
+                   "machine Vic20\nin vic20.prg $1001-$1BC6\nsaved $1001-$18A7\n"
                    "Crunched data $0FFF-$179F\nDecrunched data $1001-$1BC6\n"
                    "Decrunch table $0334-$03D0\nDecruncher $00FD-$01A9\nand 9F A7 AE AF\n"
                    "effect $97F9\nIRQ enabled 1 1 1\n"},
         LayoutCase{"c128_2_0_11", v2C128,
-                   "in c128.prg $1C01-$3B4E\nsaved $1C01-$305B\n"
+                   "machine C128\nin c128.prg $1C01-$3B4E\nsaved $1C01-$305B\n"
                    "Crunched data $1BFE-$2F52\nDecrunched data $1C01-$3B4E\n"
                    "Decrunch table $0B00-$0B9C\nDecruncher $00FD-$01A9\nand 9F A7 AE AF\n"
                    "effect $DBE7\nRAM config $00 $00 $00\nIRQ enabled 1 1 1\n"},
         LayoutCase{"atari_3_1_1", v3Atari,
-                   "in atari.prg $2000-$2FA0\nsaved $2000-$2AF3\n"
+                   "machine Atari 400/800 XL/XE\nin atari.prg $2000-$2FA0\nsaved $2000-$2AF3\n"
                    "Crunched data $1FFE-$29EB\nDecrunched data $2000-$2FA0\n"
                    "Decrunch table $0600-$069C\nDecruncher $00FD-$01A5\n"
                    "and F8 F7 FC F9 FA F9\n"
                    "effect $D017\nRAM config $FF $FF $FF\nIRQ enabled 1 1 1\n"
                    "NMI enabled $40 $40 $40\n"},
         LayoutCase{"settings_2_0_11", v2Settings,
-                   "in c64.prg $0801-$13C6\nsaved $0801-$10A5\n"
+                   "machine C64\nin c64.prg $0801-$13C6\nsaved $0801-$10A5\n"
                    "Crunched data $07E7-$0F83\nDecrunched data $0801-$13C6\n"
                    "Decrunch table $C000-$C09C\nDecruncher $00FD-$01AD\nand 9F A7 AE AF\n"
                    "effect $DBE7\nRAM config $37 $37 $35\nIRQ enabled 1 0 0\n"},

@@ -4,6 +4,7 @@
 
 // exomizer sfx sys -t64 -o out.prg -- c64-46k.prg
 inline constexpr const char* v2C64Large = R"( Reading "c64-46k.prg", loading from $0801 to $BBBE.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $7502.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $73DB|
@@ -18,6 +19,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -n -o out.prg -- c64.prg
 inline constexpr const char* v2C64NoEffect = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $109D.
 Memory layout:   |Start |End   |
  Crunched data   | $07FE| $0F9A|
@@ -31,6 +33,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t4 -o out.prg -- plus4.prg
 inline constexpr const char* v2Plus4 = R"( Reading "plus4.prg", loading from $1001 to $2F4E.
+ Target is self-decrunching plus4 executable,
  Writing "out.prg" as prg, saving from $1001 to $2464.
 Memory layout:   |Start |End   |
  Crunched data   | $0FE7| $2345|
@@ -45,6 +48,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t20 -o out.prg -- vic20.prg
 inline constexpr const char* v2Vic20 = R"( Reading "vic20.prg", loading from $1001 to $1BC6.
+ Target is self-decrunching Vic20 executable,
  Writing "out.prg" as prg, saving from $1001 to $18A7.
 Memory layout:   |Start |End   |
  Crunched data   | $0FFF| $179F|
@@ -58,6 +62,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t128 -o out.prg -- c128.prg
 inline constexpr const char* v2C128 = R"( Reading "c128.prg", loading from $1C01 to $3B4E.
+ Target is self-decrunching C128 executable,
  Writing "out.prg" as prg, saving from $1C01 to $305B.
 Memory layout:   |Start |End   |
  Crunched data   | $1BFE| $2F52|
@@ -72,6 +77,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx 0x2000 -t168 -o out.prg -- atari.prg
 inline constexpr const char* v2Atari = R"( Reading "atari.prg", loading from $2000 to $2FA0.
+ Target is self-decrunching Atari 400/800 XL/XE executable,
  Writing "out.prg" as xex, saving from $2000 to $2ADF.
 Memory layout:   |Start |End   |
  Crunched data   | $1FFE| $29E6|
@@ -87,6 +93,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx 0x0300 -t64 -o out.prg -- at0300.prg
 inline constexpr const char* v2At0300 = R"( Reading "at0300.prg", loading from $0300 to $08DC.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $0D08.
 Memory layout:   |Start |End   |
  Crunched data   | $02FE| $06F5|
@@ -101,6 +108,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -Di_ram_exit=0x35 -Di_irq_exit=0 -Di_table_addr=0xc000 -o out.prg -- c64.prg
 inline constexpr const char* v2Settings = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $10A5.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $0F83|
@@ -115,6 +123,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -Di_load_addr=0x2000 -o out.prg -- c64.prg
 inline constexpr const char* v2LoadAddress = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $2000 to $289F.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $0F83|
@@ -145,6 +154,7 @@ inline constexpr const char* v2Raw = R"( Reading 3015 bytes from "c64.prg".
 
 // exomizer sfx sys -t64 -o out.prg -- c64-46k.prg
 inline constexpr const char* v3C64Large = R"( Reading "c64-46k.prg", loading from $0801 to $BBBE.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $74EE.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $73B8|
@@ -159,6 +169,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -n -o out.prg -- c64.prg
 inline constexpr const char* v3C64NoEffect = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $10AE.
 Memory layout:   |Start |End   |
  Crunched data   | $07FF| $0F9D|
@@ -172,6 +183,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t4 -o out.prg -- plus4.prg
 inline constexpr const char* v3Plus4 = R"( Reading "plus4.prg", loading from $1001 to $2F4E.
+ Target is self-decrunching plus4 executable,
  Writing "out.prg" as prg, saving from $1001 to $2479.
 Memory layout:   |Start |End   |
  Crunched data   | $0FE7| $234B|
@@ -186,6 +198,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t20 -o out.prg -- vic20.prg
 inline constexpr const char* v3Vic20 = R"( Reading "vic20.prg", loading from $1001 to $1BC6.
+ Target is self-decrunching Vic20 executable,
  Writing "out.prg" as prg, saving from $1001 to $18BB.
 Memory layout:   |Start |End   |
  Crunched data   | $0FFF| $17A4|
@@ -199,6 +212,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t128 -o out.prg -- c128.prg
 inline constexpr const char* v3C128 = R"( Reading "c128.prg", loading from $1C01 to $3B4E.
+ Target is self-decrunching C128 executable,
  Writing "out.prg" as prg, saving from $1C01 to $3071.
 Memory layout:   |Start |End   |
  Crunched data   | $1BFF| $2F5A|
@@ -213,6 +227,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx 0x2000 -t168 -o out.prg -- atari.prg
 inline constexpr const char* v3Atari = R"( Reading "atari.prg", loading from $2000 to $2FA0.
+ Target is self-decrunching Atari 400/800 XL/XE executable,
  Writing "out.prg" as xex, saving from $2000 to $2AF3.
 Memory layout:   |Start |End   |
  Crunched data   | $1FFE| $29EB|
@@ -228,6 +243,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx 0x0300 -t64 -o out.prg -- at0300.prg
 inline constexpr const char* v3At0300 = R"( Reading "at0300.prg", loading from $0300 to $08DC.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $0D15.
 Memory layout:   |Start |End   |
  Crunched data   | $02FE| $06F4|
@@ -242,6 +258,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -Di_ram_exit=0x35 -Di_irq_exit=0 -Di_table_addr=0xc000 -o out.prg -- c64.prg
 inline constexpr const char* v3Settings = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $0801 to $10B6.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $0F85|
@@ -256,6 +273,7 @@ Decruncher:  |Enter |During|Exit  |
 
 // exomizer sfx sys -t64 -Di_load_addr=0x2000 -o out.prg -- c64.prg
 inline constexpr const char* v3LoadAddress = R"( Reading "c64.prg", loading from $0801 to $13C6.
+ Target is self-decrunching C64 executable,
  Writing "out.prg" as prg, saving from $2000 to $28AF.
 Memory layout:   |Start |End   |
  Crunched data   | $07E7| $0F85|

@@ -37,7 +37,7 @@ record() {
     printf '\n// exomizer %s\n' "$*"
     printf 'inline constexpr const char* %s = R"(' "$name"
     "$tool" "$@" 2>&1 |
-        awk '/^Memory layout/ { table = 1 } table || /^ (Reading|The load address|Writing)/'
+        awk '/^Memory layout/ { table = 1 } table || /^ (Reading|The load address|Target is|Writing)/'
     printf ')";\n'
 }
 echo '// What exomizer 2.0.11 and 3.1.1 print about where a result lands, made by record.sh.'
