@@ -4,6 +4,7 @@
 // effect writes (sfxdecr.s).
 #include "MemoryPicture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -77,22 +78,26 @@ void addFiles(MemoryPicture& picture, const MemoryLayout& layout) {
     }
 }
 
-std::string zeroPageText(const std::vector<unsigned>& bytes) {
-    std::string text;
-    for (const unsigned byte : bytes) {
-        text +=
-            (text.empty() ? " and " : ",") + toolHex(byte).substr(0, 1) + toolHex(byte).substr(3);
+// "zero page $A7,$9E": the decruncher's bytes beyond its own range, as the tool lists them.
+void addZeroPage(MemoryPicture& picture, const std::vector<unsigned>& bytes) {
+    if (bytes.empty()) {
+        return;
     }
-    return text;
+    std::string label = "zero page ";
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        label += (at == 0 ? "$" : ",$") + toolHex(bytes[at]).substr(3);
+    }
+    const auto [low, high] = std::minmax_element(bytes.begin(), bytes.end());
+    addBand(picture, std::move(label), {*low, *high + 1}, PictureBand::Kind::region);
 }
 
 void addRegions(MemoryPicture& picture, const MemoryLayout& layout) {
     for (const NamedRange& region : layout.regions) {
-        std::string label = region.name + " " + rangeText(region.range);
+        addBand(picture, region.name + " " + rangeText(region.range), region.range,
+                PictureBand::Kind::region);
         if (region.name == "Decruncher") {
-            label += zeroPageText(layout.zeroPage);
+            addZeroPage(picture, layout.zeroPage);
         }
-        addBand(picture, std::move(label), region.range, PictureBand::Kind::region);
     }
     if (layout.effectWrites) {
         const unsigned at = *layout.effectWrites;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "MemoryPictureWindow.h"
 #include "MessageBox.h"
 #include "ServicesForTests.h"
 #include "ToolRun.h"
@@ -35,6 +36,10 @@ void RealServices::ownerlessBox(const std::string& text, const std::string& capt
 
 RunStatus RealServices::runCommand(const std::string& commandLine) {
     return runTool(commandLine, *this);
+}
+
+void RealServices::showMemoryPicture(const MemoryPicture& picture) {
+    showMemoryPictureWindow(picture);
 }
 
 void RealServices::endProcess(int status) {

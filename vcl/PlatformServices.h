@@ -23,4 +23,5 @@ class RealServices final : public Services {
     std::filesystem::path filePath(const std::string& name) const override;
     bool chooseFile(std::string& chosen) override;
     void endProcess(int status) override;
+    void showMemoryPicture(const MemoryPicture& picture) override;
 };

@@ -33,7 +33,8 @@ TEST(MemoryPicture, AProgramAt0300CoversTheDecrunchTableAndSaysSo) {
               "  R Crunched data $02FE-$06F4\n"
               "* R Decrunched data $0300-$08DC\n"
               "* R Decrunch table $0334-$03D0\n"
-              "  R Decruncher $00FD-$01A5 and $A7,$9E,$9F,$AE,$AF,$A8\n"
+              "  R Decruncher $00FD-$01A5\n"
+              "  R zero page $A7,$9E,$9F,$AE,$AF,$A8\n"
               "  R Decrunch effect writes to $DBE7\n");
     EXPECT_EQ(picture->states.size(), 2u);
     EXPECT_EQ(picture->copied, readMemoryLayout(v3At0300)->toolTable + picture->overlaps + "\n");
