@@ -1,6 +1,7 @@
 #!/bin/bash
 # The memory picture, opened from the "finished" notice of an sfx crunch by keys: a stand-in
-# prints what exomizer 3.1.1 prints for a program at $0300 (layouts/record.sh). The picture
+# prints what exomizer 3.1.1 prints for a program at $0300 (at0300-layout.txt, as
+# tests/unit/commands/layouts/record.sh recorded it). The picture
 # stands beside the main window, which stays usable; it names the overlap in a sentence; Ctrl+C
 # copies the tool's table and that sentence. It is photographed at 96 and 144 dpi.
 # shellcheck source=tests/e2e/lib.sh
@@ -17,22 +18,10 @@ for argument in "$@"; do
     [ "$previous" = -o ] && touch -- "$argument"
     previous=$argument
 done
-cat <<'TEXT'
- Reading "at0300.prg", loading from $0300 to $08DC.
- Target is self-decrunching C64 executable,
- Writing "out.prg" as prg, saving from $0801 to $0D15.
-Memory layout:   |Start |End   |
- Crunched data   | $02FE| $06F4|
- Decrunched data | $0300| $08DC|
- Decrunch table  | $0334| $03D0|
- Decruncher      | $00FD| $01A5| and $A7,$9E,$9F,$AE,$AF,$A8
- Decrunch effect writes to $DBE7.
-Decruncher:  |Enter |During|Exit  |
- RAM config  |   $37|   $37|   $37|
- IRQ enabled |     1|     0|     0|
-TEXT
+cat "$(dirname "$0")/at0300.txt"
 SCRIPT
 chmod 755 "$EXO"
+cp "$(dirname "$0")/at0300-layout.txt" "$WORK/bin/at0300.txt"
 export PATH="$WORK/bin:$PATH"
 
 # shellcheck disable=SC2016 # the dollars are the tool's words
