@@ -561,7 +561,7 @@ cruncher2_by_keys() {
     list_keys 1 alt+Down Down Down
     list_keys 0 Return
     screenshot "$MAIN_CAPTION" cruncher2-keys
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     expect_focus_on Button4
     xdotool key Return
     expect_equal "preview" "$(box_text x)" \
