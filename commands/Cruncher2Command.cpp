@@ -110,6 +110,7 @@ void appendSfxOptions(std::string& line, const Cruncher2Fields& fields, Interpre
     line += chosenOrFirst(kCruncher2Targets, fields.target).number;
     const std::string flag = chosenOrFirst(kCruncher2Effects, fields.effect).flag;
     appendIfTicked(line, !flag.empty(), " ", flag);
+    line += decruncherWords(fields.decruncher, interpreter);
 }
 
 bool startTakenIn(Cruncher2Mode mode) {
@@ -143,6 +144,10 @@ std::optional<CommandResult> refusalOf(const Cruncher2Fields& fields) {
     }
     if (startTakenIn(fields.mode) && holdsNothing(fields.start)) {
         return CommandResult::refusal(kEmptyStartMessage, Refusal::missingField);
+    }
+    if (startTakenIn(fields.mode) && !decruncherConflict(fields.decruncher).empty()) {
+        return CommandResult::refusal(decruncherConflict(fields.decruncher),
+                                      Refusal::unreadableField);
     }
     const char unclosed = readOptionWords(fields.otherOptions).unclosedQuote;
     if (unclosed != '\0') {

@@ -12,6 +12,7 @@
 
 #include "CommandResult.h"
 #include "Cruncher2Options.h"
+#include "DecruncherSettings.h"
 #include "Interpreter.h"
 #include "ToolFiles.h"
 
@@ -65,6 +66,7 @@ struct Cruncher2Fields {
     std::set<std::string, std::less<>> ticked{};               // the names of the ticked boxes
     std::map<std::string, std::string, std::less<>> values{};  // value field name -> its text
     std::string otherOptions{};                                // Edit16
+    DecruncherValues decruncher{};  // the decruncher dialog's settings, sfx only
 
     bool isTicked(std::string_view box) const { return ticked.contains(box); }
     std::string valueIn(std::string_view field) const;
@@ -78,8 +80,9 @@ extern const char* const kEmptyStartMessage;
 
 // TOOL MODE [START] [OPTIONS] [OTHER] -o OUTPUT -- INPUTS, refused like the cruncher page's
 // builder (same missing-field message, same length limit). The options stand in a fixed order:
-// START -t<number> EFFECT, -l VALUE, -f, -b, -r, -d, -c, -C, -m VALUE, -M VALUE, -p VALUE; an
-// option of another mode never enters. Every value (the start included) is a word of its own,
-// quoted for the interpreter only when it needs to be; an empty value is passed as an empty word.
-// OTHER is read as words (see OptionWords.h), each quoted; a quote left open is refused.
+// START -t<number> EFFECT -D<symbol>=<value>..., -l VALUE, -f, -b, -r, -d, -c, -C, -m VALUE, -M
+// VALUE, -p VALUE; an option of another mode never enters. Every value (the start included) is a
+// word of its own, quoted for the interpreter only when it needs to be; an empty value is passed as
+// an empty word. OTHER is read as words (see OptionWords.h), each quoted; a quote left open is
+// refused.
 CommandResult buildCruncher2Command(const Cruncher2Fields& fields, Interpreter interpreter);

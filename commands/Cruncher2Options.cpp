@@ -52,7 +52,7 @@ constexpr Cruncher2Option kRows[] = {
     {.word = "-f", .takesValue = true, .modes = kSfx},
     {.word = "-x", .takesValue = true, .modes = kSfx},
     {.word = "-X", .takesValue = true, .modes = kSfx},
-    {.word = "-D", .takesValue = true, .modes = kSfx},
+    {.word = "-D", .takesValue = true, .modes = kSfx, .button = "decruncher"},
     {.word = "-y", .takesValue = true, .modes = kSfx},
 };
 
@@ -68,7 +68,7 @@ const Cruncher2Option& cruncher2OptionOf(std::string_view control) {
     static const Cruncher2Option none{.modes = 0};
     const auto names = [control](const Cruncher2Option& option) {
         return control == option.tickControl || control == option.valueControl ||
-               control == option.label;
+               control == option.label || control == option.button;
     };
     const auto found = std::ranges::find_if(kCruncher2Options, names);
     return control.empty() || found == kCruncher2Options.end() ? none : *found;

@@ -27,6 +27,7 @@ struct Cruncher2Option {
     const char* tickControl = "";   // the box that puts the option on the line
     const char* label = "";         // the label that greys with the option
     const char* defaultValue = "";  // the value field's text as the page opens
+    const char* button = "";        // the button that opens the option's own dialog
 };
 
 // Every row, the page's boxes in the order the builder writes them. A constant, so that other
@@ -35,7 +36,8 @@ extern const std::span<const Cruncher2Option> kCruncher2Options;
 
 bool takenIn(const Cruncher2Option& option, Cruncher2Mode mode);
 
-// The row whose box, value control or label is CONTROL; the row of an unknown name is empty.
+// The row whose box, value control, label or button is CONTROL; the row of an unknown name is
+// empty.
 const Cruncher2Option& cruncher2OptionOf(std::string_view control);
 
 // The letters of the options that take a value in MODE.

@@ -163,7 +163,13 @@ RunEnd runCommandFlow(Services& services, const std::string& commandLine,
     if (outcome) {
         text += (text == kFinishedText ? "\n\n" : "\n") + outcome->text;
     }
-    services.messageBox(text, kFinishedCaption, box::Ok);
+    // Where the tool says the result lands is a click away from the notice.
+    const std::optional<MemoryPicture> picture = memoryPictureOf(status.standardOutputEnd);
+    const int answer =
+        services.messageBox(text, kFinishedCaption, picture ? box::OkMemory : box::Ok);
+    if (picture && answer == box::IdMemory) {
+        services.showMemoryPicture(*picture);
+    }
     return RunEnd::ran;
 }
 

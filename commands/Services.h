@@ -12,6 +12,7 @@
 #include "CommandWords.h"
 #include "FileRead.h"
 #include "Interpreter.h"
+#include "MemoryPicture.h"
 #include "UniqueFolder.h"
 
 // Flags of a message box: one button set, optionally an icon and a default button other than
@@ -20,6 +21,7 @@ namespace box {
 constexpr unsigned Ok = 0x0;
 constexpr unsigned OkCancel = 0x1;
 constexpr unsigned YesNo = 0x4;
+constexpr unsigned OkMemory = 0x8;  // OK and "Memory...", where the system's box can show it
 constexpr unsigned IconError = 0x10;
 constexpr unsigned DefaultButton2 = 0x100;
 constexpr unsigned ButtonMask = 0xF;
@@ -29,6 +31,7 @@ constexpr int IdOk = 1;      // OK or Return; in an OK-only box also Escape or i
 constexpr int IdCancel = 2;  // Cancel, Escape or the close button of an OK/Cancel box
 constexpr int IdYes = 6;
 constexpr int IdNo = 7;
+constexpr int IdMemory = 100;  // "Memory..." of an OkMemory box
 }  // namespace box
 
 // What became of a command handed to the command interpreter.
@@ -98,4 +101,7 @@ class Services {
     virtual bool chooseFile(std::string& chosen) = 0;
     // Ends the process; a scripted implementation may record the call and return.
     virtual void endProcess(int status) = 0;
+    // Shows the picture in a window of its own beside the main window, which stays usable; a
+    // picture shown before gives way to it.
+    virtual void showMemoryPicture(const MemoryPicture&) {}
 };

@@ -1,11 +1,14 @@
 #!/bin/bash
-# Redraws docs/screenshot.png, the README's picture of the window: the real program, copied to
-# /tmp/corvinta as if installed there, on a private Xvfb, with the cruncher page filled in as a
-# person would fill it. Run it again whenever the window changes.
+# Redraws the README's pictures of the window: the real program, copied to /tmp/corvinta as if
+# installed there, on a private Xvfb, with the cruncher page filled in as a person would fill it
+# (docs/screenshot.png), and the 2.x page (docs/screenshot-2x.png) with the memory picture of a
+# crunch (docs/memory.png), which a stand-in exomizer beside the program reports with the words
+# of exomizer 3.1.1 for a C64 program at $0300. Run it again whenever the window changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Usage: screenshot.sh   (BUILD=folder takes the program from that build folder, not build/)
-readonly HOME_DIR=/tmp/corvinta PICTURE=docs/screenshot.png
+readonly HOME_DIR=/tmp/corvinta PICTURE=docs/screenshot.png PAGE2X=docs/screenshot-2x.png \
+    MEMORY=docs/memory.png
 build=${BUILD:-build}
 scripts/install-deps.sh test
 # The journeys' steps find each control through the layout rows, which the test build writes.
@@ -35,6 +38,40 @@ wait_still "$MAIN"
 shot window
 mkdir -p "$(dirname "$PICTURE")"
 cp "$SHOTS_DIR/screenshot-window.png" "$PICTURE"
+
+# The stand-in: prints the tool's report, touches the output, decrunches nothing.
+cp tests/e2e/at0300-layout.txt "$HOME_DIR/at0300.txt"
+cat >"$HOME_DIR/exomizer" <<'SCRIPT'
+#!/bin/sh
+[ "$1" = desfx ] && exit 0
+previous=""
+for argument in "$@"; do
+    [ "$previous" = -o ] && touch -- "$argument"
+    previous=$argument
+done
+cat "$(dirname "$0")/at0300.txt"
+SCRIPT
+chmod 755 "$HOME_DIR/exomizer"
+close_program
+start_program "$HOME_DIR/corvinta" # the tool beside the program is found as it starts
+show_tab "$TAB_CRUNCHER2"
+type_into Edit12 "game.prg"
+type_into Edit13 "game-sfx.prg"
+xdotool mousemove 0 0
+wait_still "$MAIN"
+shot page-2x
+cp "$SHOTS_DIR/screenshot-page-2x.png" "$PAGE2X"
+click_control Button4
+answer_box x "$HOME_DIR/exomizer sfx sys -t64 -o game-sfx.prg -- game.prg"
+notice=$(wait_window '^ok$') || fail "no notice"
+focus_box "$notice" ok >/dev/null
+xdotool key Tab space
+memory=$(wait_window '^memory$') || fail "no memory picture"
+xdotool mousemove 0 0
+wait_still "$memory"
+shot memory "$memory"
+cp "$SHOTS_DIR/screenshot-memory.png" "$MEMORY"
+xdotool mousemove --window "$MAIN" 4 396 click 1
 close_program
 rm -rf "$HOME_DIR"
-echo "Drew $PICTURE"
+echo "Drew $PICTURE, $PAGE2X and $MEMORY"

@@ -8,6 +8,7 @@
 #include "Cruncher2Check.h"
 #include "Cruncher2Command.h"
 #include "CruncherCommand.h"
+#include "DecruncherDialog.h"
 #include "Documentation.h"
 #include "InputList.h"
 #include "ProgramPath.h"
@@ -132,7 +133,8 @@ Cruncher2Mode TForm1::chosenMode() const {
 void TForm1::greyOptionsOfOtherModes() {
     const Cruncher2Mode mode = chosenMode();
     for (const Cruncher2Option& option : kCruncher2Options) {
-        for (const char* name : {option.tickControl, option.valueControl, option.label}) {
+        for (const char* name :
+             {option.tickControl, option.valueControl, option.label, option.button}) {
             if (auto* control = named<TControl>(*this, name)) {
                 control->SetEnabled(takenIn(option, mode));
             }
@@ -175,6 +177,7 @@ void TForm1::Button4Click(TObject*) {
     fields.effect = chosenItem(*effect);
     readOptionBoxes(fields);
     fields.otherOptions = Edit16->Text();
+    fields.decruncher = decruncherValues_;
     runFromPage(*Button4, *Edit11, "exomizer", [&] {
         Services& services = platformServices();
         const CommandResult command = buildCruncher2Command(fields, services.interpreter());
@@ -192,6 +195,15 @@ std::optional<std::string> TForm1::checkCruncher2Version(Services& services,
     const std::optional<std::string> version = toolVersions_.versionOf(services, fields.toolPath);
     Label19->SetCaption(version ? "exomizer " + *version : "");
     return version ? describeGenerationGap(fields, *version, fields.toolPath) : std::nullopt;
+}
+
+// The dialog offers the named values of the machine chosen now; the button says how many are set.
+void TForm1::decruncherClick(TObject*) {
+    const Cruncher2Target& machine = kCruncher2Targets[chosenItem(*target)];
+    TDecruncherDialog dialog(this, machine.number, machine.machine, decruncherValues_);
+    if (dialog.Execute(*this, decruncherValues_)) {
+        decruncher->SetCaption(decruncherCaption(decruncherValues_.size()));
+    }
 }
 
 void TForm1::helpbtnClick(TObject*) {

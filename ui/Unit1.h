@@ -44,7 +44,8 @@ class TForm1 : public TForm {
     TCheckBox *load2 = nullptr, *forward = nullptr, *backwards = nullptr, *reverse = nullptr,
               *decrunch = nullptr, *compat = nullptr, *speed = nullptr, *maxoffset = nullptr,
               *maxlength = nullptr, *passes2 = nullptr;
-    TButton *br_exo2 = nullptr, *br_addf2 = nullptr, *br_out2 = nullptr, *Button4 = nullptr;
+    TButton *br_exo2 = nullptr, *br_addf2 = nullptr, *br_out2 = nullptr, *Button4 = nullptr,
+            *decruncher = nullptr;
     // The BASIC page.
     TTabSheet* TabSheet3 = nullptr;
     TLabel *Label5 = nullptr, *Label7 = nullptr;
@@ -72,6 +73,7 @@ class TForm1 : public TForm {
     void ModeClick(TObject* Sender);
     void targetChange(TObject* Sender);
     void Button4Click(TObject* Sender);
+    void decruncherClick(TObject* Sender);
 
   private:
     void bindFileDrops();
@@ -93,6 +95,7 @@ class TForm1 : public TForm {
     // Greys the 2.x page's options that the chosen mode does not take; they keep what they hold.
     void greyOptionsOfOtherModes();
     void readOptionBoxes(Cruncher2Fields& fields) const;
+    DecruncherValues decruncherValues_;  // what the decruncher dialog was last left with
 };
 
 extern TForm1* Form1;

@@ -40,6 +40,9 @@ constexpr const char* kLoadHint =
     "only; unticked, both write the address they compute";
 constexpr const char* kPassesHint =
     "exomizer 3.x takes 1 to 100; 2.x takes any number and its own default is 65535";
+constexpr const char* kDecruncherHint =
+    "sfx: the decruncher's memory configuration and interrupts on enter, during and exit, its "
+    "load address, BASIC line number and table address (-D)";
 constexpr const char* kOtherOptionsHint =
     "words given to the tool before -o, e.g. -P<format> or -s \"lda #0 sta $d020\": blanks "
     "separate words, quotes group one, nothing else is special";
@@ -411,6 +414,14 @@ auto controlRows(std::span<const char* const> targets, std::span<const char* con
          .caption = "100",
          .tabOrder = 16,
          .hint = kPassesHint},
+        {.kind = K::Button,
+         CONTROL(decruncher),
+         .parent = "GroupBox4",
+         .place = {240, 159, 153, 23},
+         .caption = kDecruncherCaption,
+         .tabOrder = 17,
+         .hint = kDecruncherHint,
+         .handler = onClick<&F::decruncherClick>},
         {.kind = K::Label,
          CONTROL(Label18),
          .parent = "TabSheet2",

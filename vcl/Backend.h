@@ -85,5 +85,10 @@ void setApplicationTitle(const std::string& title);
 void showMainWindow(NativeControl* window, const std::string& applicationTitle);
 // Runs the message loop until the window is closed.
 void runUntilClosed(NativeControl* window);
+// Shows the window as a dialog centred over `owner`, which takes no input meanwhile, and runs
+// the message loop until the dialog is closed; the focus starts on the dialog's first stop.
+void showDialog(NativeControl* dialog, NativeControl* owner);
+// Closes the window at once, as a granted close request does.
+void hideWindow(NativeControl* window);
 
 }  // namespace backend

@@ -35,6 +35,8 @@ namespace backend {
     &setApplicationTitle,
     &showMainWindow,
     &runUntilClosed,
+    &showDialog,
+    &hideWindow,
     &holdBackInput,
     &passStopRequests,
     &showBusyPointer,

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "MemoryPictureWindow.h"
 #include "MessageBox.h"
 #include "ServicesForTests.h"
 #include "ToolRun.h"
@@ -47,6 +48,10 @@ RunStatus RealServices::runCommand(const std::string& commandLine) {
 
 RunStatus RealServices::askTool(const std::string& commandLine) {
     return askBriefly(commandLine, *this);
+}
+
+void RealServices::showMemoryPicture(const MemoryPicture& picture) {
+    showMemoryPictureWindow(picture);
 }
 
 void RealServices::endProcess(int status) {

@@ -28,4 +28,5 @@ class RealServices final : public Services {
                       bool followLinks) const override;
     bool chooseFile(std::string& chosen) override;
     void endProcess(int status) override;
+    void showMemoryPicture(const MemoryPicture& picture) override;
 };

@@ -30,7 +30,9 @@ TForm::~TForm() {
 
 // The form's own keys act on its tab stops (FormKeys.h).
 FormKeyboard TForm::keyboard() {
-    return {[this](FormKey key) { return takeFormKey(key, tabStops_); },
+    return {[this](FormKey key) {
+                return (OnFormKey && OnFormKey(key)) || takeFormKey(key, tabStops_);
+            },
             [this]() -> NativeControl* {
                 TControl* first = firstTabStop(tabStops_);
                 return first ? first->Native() : nullptr;
@@ -41,6 +43,14 @@ void TForm::AfterConstruction() {
     if (OnCreate) {
         HandleEvent([this] { OnCreate(this); });
     }
+}
+
+void TForm::ShowModal(const TForm& owner) {
+    backend::showDialog(window_, owner.Native());
+}
+
+void TForm::Close() {
+    backend::hideWindow(window_);
 }
 
 void TForm::BindLayout() {

@@ -1,6 +1,7 @@
 // A top-level window built from its layout table; fires OnCreate once it is complete.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +24,16 @@ class TForm : public TComponent {
     const std::vector<TControl*>& TabStops() const { return tabStops_; }
     // Runs once the derived form is complete: fires OnCreate, reporting what it throws.
     void AfterConstruction();
+    // Shows the form as a dialog over OWNER, which takes no input meanwhile, until it is closed.
+    void ShowModal(const TForm& owner);
+    // Closes the form at once (a dialog's own buttons do).
+    void Close();
 
   protected:
+    // The form's own answer to one of its keys before the common rules (FormKeys.h): true when
+    // it took the key. A dialog answers Return and Escape here.
+    std::function<bool(FormKey)> OnFormKey;
+
     // Fills the derived form's members from its layout rows and connects its handlers; the
     // derived form's constructor calls it once its members stand. Throws Exception when a row
     // binds no member, one of another type, or one that another row already filled.

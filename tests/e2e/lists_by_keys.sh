@@ -51,8 +51,9 @@ xdotool key space Down Escape F4 Up Return
 # Tab to the effect list: Space opens it, Down twice is fast effect 1, Tab takes it and moves on.
 xdotool key Tab space Down Down Tab
 shot keys-chosen
-# Eight stops on (maxoffset to Edit19 in the options box), then other options and Exomize.
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
+# Nine stops on (maxoffset to the decruncher button in the options box), then other options
+# and Exomize.
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Return
 line="exomizer sfx sys -t16 -x1 -o out.prg -- game.prg"
 answer_by_keys x "$line"
 answer_by_keys ok 'finished\n\nnot verified: the tool wrote nothing when decrunching it'

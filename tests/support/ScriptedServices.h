@@ -110,6 +110,9 @@ class ScriptedServices : public Services {
         log.push_back("end: " + std::to_string(status));
         endedWith = status;
     }
+    void showMemoryPicture(const MemoryPicture& picture) override {
+        log.push_back("picture: " + picture.title);
+    }
 
   private:
     template <typename T, typename Fallback>

@@ -107,6 +107,10 @@ TEST_F(Cruncher2PageTest, TheOptionTableNamesThePagesControls) {
             EXPECT_NE(dynamic_cast<TLabel*>(form->FindComponent(option.label)), nullptr)
                 << option.label;
         }
+        if (*option.button != '\0') {
+            EXPECT_NE(dynamic_cast<TButton*>(form->FindComponent(option.button)), nullptr)
+                << option.button;
+        }
         if (*option.tickControl != '\0' && *option.valueControl != '\0') {
             const auto* value = dynamic_cast<TEdit*>(form->FindComponent(option.valueControl));
             ASSERT_NE(value, nullptr) << option.valueControl;
@@ -253,11 +257,12 @@ TEST_F(Cruncher2PageTest, TheChoosersWorkAsOnTheCruncherPage) {
 TEST_F(Cruncher2PageTest, TabWalksThePageTopToBottomAndLeftToRightPassingGreyedOptions) {
     create();
     showPage();
-    EXPECT_EQ(tabWalk(form->Edit11, 20),
-              (std::vector<std::string>{"br_exo2", "Edit12", "br_addf2",  "Edit13",  "br_out2",
-                                        "sfx",     "Edit14", "target",    "effect",  "maxoffset",
-                                        "Edit17",  "compat", "maxlength", "Edit18",  "speed",
-                                        "passes2", "Edit19", "Edit16",    "Button4", "helpbtn"}));
+    EXPECT_EQ(
+        tabWalk(form->Edit11, 21),
+        (std::vector<std::string>{
+            "br_exo2", "Edit12",  "br_addf2",  "Edit13",     "br_out2", "sfx",       "Edit14",
+            "target",  "effect",  "maxoffset", "Edit17",     "compat",  "maxlength", "Edit18",
+            "speed",   "passes2", "Edit19",    "decruncher", "Edit16",  "Button4",   "helpbtn"}));
     form->raw->SetChecked(true);
     EXPECT_EQ(tabWalk(form->br_out2, 6),
               (std::vector<std::string>{"raw", "backwards", "reverse", "decrunch", "maxoffset",

@@ -496,7 +496,7 @@ cruncher2_journey() {
     screenshot "$MAIN_CAPTION" cruncher2
     click_line "$(control_named Edit11)"
     expected="br_exo2 Edit12 br_addf2 Edit13 br_out2 sfx Edit14 target effect maxoffset Edit17
-compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
+compat maxlength Edit18 speed passes2 Edit19 decruncher Edit16 Button4 helpbtn"
     tab_visits "$expected"
     type_into Edit12 game.prg
     type_into Edit13 out.prg
@@ -514,6 +514,18 @@ compat maxlength Edit18 speed passes2 Edit19 Edit16 Button4 helpbtn"
     answer_box ok
     expect_equal "what the tool received" "$(tr '\0' '|' <"$tool_folder/exomizer.args")" \
         "sfx|sys|-t16|-n|-o|out.prg|--|game.prg|"
+    # The decruncher dialog by keys: the C16's RAM on exit, chosen by name; Return keeps it.
+    click_line "$(control_named decruncher)"
+    give_keys "$(wait_window decruncher)"
+    xdotool key Tab Tab Tab Tab Down Down
+    screenshot decruncher decruncher
+    xdotool key Return
+    wait_gone decruncher
+    click_line "$(control_named Button4)"
+    expect_equal "preview with the decruncher's setting" "$(box_text x)" \
+        "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -Di_ram_exit=1 -o out.prg -- game.prg"
+    answer_box x
+    answer_box ok
     click_line "$(control_named raw)"
     expect_equal "raw chosen" "$(checked raw)" checked
     expect_equal "start greyed" "$(field "$(control_named Edit14)" 9)" 0
@@ -579,7 +591,7 @@ cruncher2_by_keys() {
     list_keys 1 alt+Down Down Down
     list_keys 0 Return
     screenshot "$MAIN_CAPTION" cruncher2-keys
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
     expect_focus_on Button4
     xdotool key Return
     expect_preview "preview" \

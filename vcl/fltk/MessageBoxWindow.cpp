@@ -74,6 +74,8 @@ std::vector<BoxButton> buttonsOf(unsigned flags) {
             return {{"OK", box::IdOk, 0}, {"Cancel", box::IdCancel, 0}};
         case box::YesNo:
             return {{"Yes", box::IdYes, 'y'}, {"No", box::IdNo, 'n'}};
+        case box::OkMemory:
+            return {{"OK", box::IdOk, 0}, {"Memory...", box::IdMemory, 'm'}};
         default:
             return {{"OK", box::IdOk, 0}};
     }
@@ -188,7 +190,9 @@ Fl_Button* addButtons(BoxState& state, const BoxGeometry& g, unsigned flags) {
         defaultButton = i == chosen ? button : defaultButton;
         x += scaled(kButtonWidth) + scaled(kGap);
     }
-    state.closedResult = buttons.back().result;
+    // Escape and the close button answer as the last button does, or OK beside "Memory...".
+    const bool memory = (flags & box::ButtonMask) == box::OkMemory;
+    state.closedResult = memory ? box::IdOk : buttons.back().result;
     return defaultButton;
 }
 

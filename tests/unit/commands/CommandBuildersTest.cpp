@@ -392,6 +392,35 @@ const Cruncher2Case kCruncher2Cases[] = {
          f.ticked.insert("compat");
      }),
      CommandResult::command("exomizer sfx systrim -t4 -x3 -c -o out.prg -- game.prg")},
+    // The decruncher's settings after the effect, in sfx only, each set one a word of its own.
+    {"DecruncherSettingsAfterTheEffect", cruncher2With([](Cruncher2Fields& f) {
+         f.effect = 1;
+         f.decruncher = {{"i_irq_exit", "0"},
+                         {"i_ram_exit", "0x35"},
+                         {"i_table_addr", "$c000"},
+                         {"i_line_number", " "}};
+         f.ticked.insert("compat");
+     }),
+     CommandResult::command("exomizer sfx sys -t64 -n -Di_ram_exit=0x35 -Di_irq_exit=0 "
+                            "'-Di_table_addr=$c000' -c -o out.prg -- game.prg")},
+    {"DecruncherSettingsForCmdExe", cruncher2With([](Cruncher2Fields& f) {
+         f.decruncher = {{"i_load_addr", "$2000"}};
+     }),
+     CommandResult::command("exomizer sfx sys -t64 -Di_load_addr=$2000 -o out.prg -- game.prg"),
+     Interpreter::windowsCmd},
+    {"DecruncherSettingsOutsideSfxAreUnread", cruncher2With([](Cruncher2Fields& f) {
+         f.mode = Cruncher2Mode::level;
+         f.decruncher = {{"i_load_addr", "0x2000"}, {"i_line_number", "10"}};
+     }),
+     CommandResult::command("exomizer level -o out.prg -- game.prg")},
+    {"LoadAddressWithLineNumberIsRefused", cruncher2With([](Cruncher2Fields& f) {
+         f.decruncher = {{"i_load_addr", "0x2000"}, {"i_line_number", "10"}};
+     }),
+     CommandResult::refusal(
+         "The decruncher's load address and its BASIC line number exclude each other: a file "
+         "that loads at an address of its own has no BASIC line. Clear one of them "
+         "(decruncher...). Nothing was run.",
+         Refusal::unreadableField)},
     // Inputs and output as typed; other options as typed before -o.
     {"InputsWithAddresses", cruncher2With([](Cruncher2Fields& f) {
          f.mode = Cruncher2Mode::mem;

@@ -34,6 +34,28 @@ TEST_P(RunFlowOutcome, PreviewsRunsThenReports) {
 INSTANTIATE_TEST_SUITE_P(Table, RunFlowOutcome, testing::ValuesIn(kRunOutcomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A tool that says where its result lands: the notice offers the picture (flags 8), which opens
+// only when asked for.
+TEST(RunFlow, TheNoticeOffersTheMemoryPictureWhereTheToolSaysWhereTheResultLands) {
+    RunStatus said;
+    said.standardOutputEnd =
+        " Target is self-decrunching C64 executable,\n"
+        "Memory layout:   |Start |End   |\n"
+        " Decrunched data | $0801| $13C6|\n";
+    for (const int answer : {box::IdOk, box::IdMemory}) {
+        ScriptedServices services;
+        services.runResults.push_back(said);
+        services.boxAnswers.push_back(answer);
+        runCommandFlow(services, kLine);
+        Log expected = {std::string("preview[x]: ") + kLine, std::string("run: ") + kLine,
+                        "box[ok/8]: finished"};
+        if (answer == box::IdMemory) {
+            expected.push_back("picture: Where the result lands on the C64");
+        }
+        EXPECT_EQ(services.log, expected);
+    }
+}
+
 TEST(RunOrRefuse, MissingFieldShowsPlainErrorBoxAndRunsNothing) {
     ScriptedServices services;
     runOrRefuse(services, buildCruncherCommand({.toolPath = "exo.bat", .inputList = "a.prg"}, kSh),

@@ -71,6 +71,7 @@ TEST(LayoutTable, OnlyTheWindowItselfSetsTheTitleAndSize) {
             hinted.insert(row.name);
         }
     }
-    EXPECT_EQ(hinted, (std::set<std::string>{"sys", "r", "Edit14", "target", "effect", "load2",
-                                             "Edit15", "passes2", "Edit19", "Edit16"}));
+    EXPECT_EQ(hinted,
+              (std::set<std::string>{"sys", "r", "Edit14", "target", "effect", "load2", "Edit15",
+                                     "passes2", "Edit19", "decruncher", "Edit16"}));
 }
