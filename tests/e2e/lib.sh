@@ -66,6 +66,13 @@ write_recorder() {
     local path=$1
     cat >"$path" <<'SCRIPT'
 #!/bin/sh
+# Asked its version, as the 2.x page asks before a run, it answers as exomizer 3.1.1 does and
+# records no run.
+if [ "$#" = 1 ] && [ "$1" = -v ]; then
+    echo ------------------------------------------------------------------------------
+    echo "Exomizer v3.1.1 Copyright (c) 2002-2021 Magnus Lind. (magli143@gmail.com)"
+    exit 0
+fi
 out="$0.args"
 : >"$out"
 made="" previous=""
