@@ -44,6 +44,7 @@ shot dialog-open "$DIALOG"
 xdotool key Tab Tab Tab Tab Down Down Down
 xdotool key Tab Tab Tab Tab Tab Tab Down
 xdotool key Tab Tab Tab Tab
+# shellcheck disable=SC2016 # the value is typed as it stands, for the tool to read
 xdotool type --delay "${KEY_DELAY:-2}" -- '$c000'
 shot dialog-filled "$DIALOG"
 xdotool key Return

@@ -53,8 +53,9 @@ open_picture_at() { # DPI [LEFT]
     start_program "$WORK/app/corvinta"
     if [ -n "${2:-}" ]; then
         xdotool windowmove "$MAIN" "$2" 100
-        # shellcheck disable=SC2016 # poll evaluates the condition itself
+        # shellcheck disable=SC2034 # read by the condition that poll evaluates
         near=$(($2 + 20))
+        # shellcheck disable=SC2016 # poll evaluates the condition itself
         poll 100 '[ "$(xdotool getwindowgeometry "$MAIN" | awk -F "[ ,]+" "/Position/ { print \$3 }")" -lt "$near" ]' ||
             fail "the main window did not move to $2: $(xdotool getwindowgeometry "$MAIN")"
     fi
