@@ -10,10 +10,6 @@ namespace {
 
 using Kind = DecruncherSymbol::Kind;
 
-constexpr const char* kRamHint =
-    "the memory configuration: C64 the $01 value ($34-$38), C128 the $FF00 value, C16/Plus/4 0 "
-    "ROM or 1 RAM, Atari the $D301 value; a name or any value (0x35, $35, 53); empty: the "
-    "tool's default";
 constexpr const char* kIrqHint = "0: interrupts off (SEI), 1: on (CLI); empty: the tool's default";
 
 constexpr DecruncherSymbol kSymbols[] = {
@@ -112,7 +108,8 @@ std::string decruncherWords(const DecruncherValues& values, Interpreter interpre
         if (isSet(values, symbol.symbol)) {
             const std::string word =
                 std::string("-D") + symbol.symbol + "=" + values.find(symbol.symbol)->second;
-            words += " " + quoteOptionValue(word, interpreter);
+            words += ' ';  // appended piece by piece: GCC 12 at -O3 warns falsely on " " + word
+            words += quoteOptionValue(word, interpreter);
         }
     }
     return words;
