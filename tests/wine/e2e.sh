@@ -522,7 +522,7 @@ compat maxlength Edit18 speed passes2 Edit19 decruncher Edit16 Button4 helpbtn"
     xdotool key Return
     wait_gone decruncher
     click_line "$(control_named Button4)"
-    expect_equal "preview with the decruncher's setting" "$(box_text x)" \
+    expect_preview "preview with the decruncher's setting" \
         "$tool_folder_dos\\exomizer.exe sfx sys -t16 -n -Di_ram_exit=1 -o out.prg -- game.prg"
     answer_box x
     answer_box ok
